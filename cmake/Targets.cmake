@@ -1,0 +1,17 @@
+# tuskvale_platform_library(<folder> [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# Builds src/platform/<folder>/ into tuskvale_platform_<folder>; an empty folder gives an interface
+# library so dependants link the same way before and after its first file lands.
+function(tuskvale_platform_library folder)
+  cmake_parse_arguments(ARG "" "" "PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  set(target tuskvale_platform_${folder})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/platform/${folder}/*.cpp")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_DEPS})
+  endif()
+endfunction()

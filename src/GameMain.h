@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Backend;
+}
+
+namespace game {
+
+// What the command line can set.
+struct LaunchOptions {
+    std::string dataPath;       // --data: the per-user data folder (else $TUSKVALE_DATA, else the user's data folder)
+    std::string resourcesPath;  // --resources
+    bool headless = false;      // --headless
+    int64_t frames = -1;        // --frames N
+    std::optional<uint64_t> seed;  // --seed N
+    int width = 1280;           // --size WxH
+    int height = 720;
+    std::string screenshotPath;   // --screenshot PATH
+    int64_t screenshotFrame = 60;  // --screenshot-frame N
+    bool help = false;
+};
+
+// Reads the options; gives nothing and sets `error` when they are wrong.
+std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std::string& error);
+std::string Usage();
+
+// Sets paths and the seed, registers the game's content and runs the start-up hooks and the first scene
+// on `backend` until the game quits. Returns the process exit code.
+int RunGame(engine::Backend& backend, const LaunchOptions& options);
+
+// Registers the game's templates, scenes and asset classes (once per process; tests call it too).
+void RegisterContent();
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+#include "content/Scenes.h"
+
+namespace content {
+
+void RegisterAll() { RegisterScenes(); }
+
+}  // namespace content

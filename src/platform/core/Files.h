@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// File access for the game (nothing outside the platform makes its own system calls). Writes are atomic:
+// a temporary file in the same folder is written, flushed to disk and renamed over the old one, so a
+// crash or a full disk never leaves a truncated file behind.
+class Files {
+public:
+    static bool Exists(const std::string& path);
+    static bool IsDirectory(const std::string& path);
+    // Creates the folder and its parents; throws FileError when it cannot.
+    static void CreateDirectories(const std::string& path);
+    // The whole file; throws FileError when it is missing or unreadable.
+    static std::string ReadAll(const std::string& path);
+    // Throws FileError; the old file is untouched when the write fails.
+    static void WriteAtomic(const std::string& path, std::string_view bytes);
+    // Deletes when present; throws FileError when a present file cannot be deleted.
+    static void Delete(const std::string& path);
+    // Files in a folder (with the extension, when given), sorted by path.
+    static std::vector<std::string> List(const std::string& folder, bool recursive, std::string_view extension = {});
+    static std::string Join(std::string_view a, std::string_view b);
+
+    // Tests: called before each atomic write's rename; returning true fails the write there, as a
+    // crash or a full disk would.
+    static void SetWriteFaultForTests(std::function<bool(const std::string& path)> fault);
+};
+
+}  // namespace engine

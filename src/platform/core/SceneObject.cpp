@@ -1,0 +1,207 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+    // Children first, then our components, each still able to see its owner while it goes.
+    children_.clear();
+    components_.clear();
+}
+
+SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
+    std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
+    SceneObject* o = owned.get();
+    if (parent) {
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->AdoptChild(std::move(owned), -1);
+    } else {
+        o->activeInHierarchy_ = true;
+        Scene& scene = SceneManager::ActiveScene();
+        o->scene_ = &scene;
+        scene.roots_.push_back(std::move(owned));
+    }
+    Engine::OnCreatedObject(*o);
+    return o;
+}
+
+bool SceneObject::IsGoing(const Component& c) { return c.IsBeingDestroyed(); }
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.owner_ = this;
+    if (beingDestroyed_) c.beingDestroyed_ = true;
+    components_.push_back(std::move(component));
+    Engine::OnAttached(c);
+}
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    const bool parentActive = parent_ ? parent_->activeInHierarchy_ : true;
+    if (active && parentActive) {
+        Engine::PropagateActivation(*this);
+    } else if (!active) {
+        Engine::PropagateDeactivation(*this);
+    }
+}
+
+// ---- hierarchy ----------------------------------------------------------------------------------
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<SceneObject>& p) { return p.get() == this; });
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    list.erase(it);
+    parent_ = nullptr;
+    scene_ = nullptr;
+    return owned;
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
+    child->parent_ = this;
+    child->scene_ = nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
+        children_.push_back(std::move(child));
+    } else {
+        children_.insert(children_.begin() + index, std::move(child));
+    }
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.IsBeingDestroyed() && c.created_) c.OnChildrenChanged();
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
+    if (parent == parent_ && (parent || scene_)) return;
+    if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
+    const glm::vec3 worldPos = Position();
+    const float worldRot = Rotation();
+    const glm::vec3 worldScale = LossyScale();
+    Scene* scene = GetScene();
+    SceneObject* oldParent = parent_;
+    const bool wasActive = activeInHierarchy_;
+
+    std::unique_ptr<SceneObject> owned = DetachFromOwner();
+    if (parent) {
+        parent->AdoptChild(std::move(owned), -1);
+    } else {
+        scene_ = scene ? scene : &SceneManager::ActiveScene();
+        scene_->roots_.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
+        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    const bool nowActive = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+    if (!hooksSuppressed_) {
+        if (oldParent && !oldParent->beingDestroyed_) oldParent->NotifyChildrenChanged();
+        if (parent) parent->NotifyChildrenChanged();
+    }
+    if (nowActive && !wasActive) {
+        Engine::PropagateActivation(*this);
+    } else if (!nowActive && wasActive) {
+        Engine::PropagateDeactivation(*this);
+    }
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const int current = SiblingIndex();
+    const int last = static_cast<int>(list.size()) - 1;
+    const int target = index < 0 || index > last ? last : index;
+    if (current == target) return;
+    std::unique_ptr<SceneObject> owned = std::move(list[current]);
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + target, std::move(owned));
+    if (parent_) parent_->NotifyChildrenChanged();
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
+SceneObject* SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+Scene* SceneObject::GetScene() const {
+    const SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o->scene_;
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (auto& child : children_) {
+        if (child->beingDestroyed_ || child->name_ != first) continue;
+        if (slash == std::string_view::npos) return child.get();
+        if (SceneObject* found = child->FindChild(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+// ---- transform ----------------------------------------------------------------------------------
+
+glm::mat4 SceneObject::LocalToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_);
+    local = glm::rotate(local, glm::radians(localRotation_), glm::vec3(0, 0, 1));
+    local = glm::scale(local, localScale_);
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+glm::vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void SceneObject::SetPosition(glm::vec3 position) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+}
+
+float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+
+void SceneObject::SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees; }
+
+glm::vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+
+glm::vec3 SceneObject::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+
+glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 SceneObject::TransformDirection(glm::vec3 local) const {
+    const float r = glm::radians(Rotation());
+    const float c = std::cos(r), s = std::sin(r);
+    return {c * local.x - s * local.y, s * local.x + c * local.y, local.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// A node of the scene: name, tag, layer, active flag, a 2D transform (position, z rotation in degrees,
+// scale, parent and ordered children) and components. Owned by its parent, or by its scene when it is
+// a root; created with Create or from a template, removed with Engine::Destroy.
+class SceneObject : public Object {
+public:
+    // A new active object under `parent`, or a root of the active scene when there is none.
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Hierarchy.
+    SceneObject* Parent() const { return parent_; }
+    // Re-parents (nullptr: a root of this object's scene). Keeps the world placement when asked.
+    void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    size_t ChildCount() const { return children_.size(); }
+    SceneObject* Child(size_t index) const { return children_[index].get(); }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    bool IsChildOf(const SceneObject& ancestor) const;
+    SceneObject* Root();
+    // A descendant by name, or by a path of names joined with "/".
+    SceneObject* FindChild(std::string_view path) const;
+    Scene* GetScene() const;
+
+    // Transform. Angles are degrees around z.
+    glm::vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    glm::vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    glm::vec3 Position() const;
+    void SetPosition(glm::vec3 position);
+    float Rotation() const;
+    void SetRotation(float degrees);
+    glm::vec3 LossyScale() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformDirection(glm::vec3 local) const;  // rotation only
+    glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
+    glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    glm::mat4 LocalToWorld() const;
+    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+    // Components.
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& child : children_) {
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (auto* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    size_t ComponentCount() const { return components_.size(); }
+    Component* ComponentAt(size_t index) const { return components_[index].get(); }
+
+    // The template this object was built from, when it is the root of a template instance.
+    const std::string& TemplateName() const { return templateName_; }
+    bool HiddenInHierarchy() const { return hidden_; }
+    void SetHiddenInHierarchy(bool hidden) { hidden_ = hidden; }
+
+private:
+    friend class Engine;
+    friend class Scene;
+    friend class Templates;
+
+    SceneObject(std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    static bool IsGoing(const Component& c);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) out.push_back(t);
+        }
+        for (auto& child : children_) child->CollectInChildren(out, includeInactive);
+    }
+    std::unique_ptr<SceneObject> DetachFromOwner();
+    void AdoptChild(std::unique_ptr<SceneObject> child, int index);
+    void NotifyChildrenChanged();
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool hooksSuppressed_ = false;  // built by a template that has not finished yet
+    bool hidden_ = false;
+    std::string templateName_;
+
+    SceneObject* parent_ = nullptr;
+    Scene* scene_ = nullptr;  // for roots
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+
+    glm::vec3 localPosition_{0.0f};
+    float localRotation_ = 0.0f;
+    glm::vec3 localScale_{1.0f};
+};
+
+}  // namespace engine
+
+#include "platform/core/Component.h"

@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// An orthographic 2D camera: its object's position is the centre of the view, `orthographicSize` is half
+// the view's height in world units, and the width follows the screen's aspect.
+class Camera : public Component {
+public:
+    float orthographicSize = 5.0f;
+    Color background = Color::FromHex("#1d2733");
+
+    // The enabled camera tagged "MainCamera", else the first enabled camera, else none.
+    static Camera* Main();
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+    float Aspect() const;
+    float PixelsPerUnit() const;
+    glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
+    glm::vec3 ScreenToWorldPoint(glm::vec2 screen) const;
+    glm::vec2 WorldToViewportPoint(glm::vec3 world) const;
+    glm::vec3 ViewportToWorldPoint(glm::vec2 viewport) const;
+    // The world rectangle in view: centre and half extents.
+    glm::vec2 HalfExtents() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Screen.h"
+
+namespace engine {
+
+struct TextStyle {
+    float size = 24.0f;  // pixels
+    bool bold = false;
+    bool italic = false;
+};
+
+// The shape drawing the game's look is made of. Coordinates are screen pixels with the origin at the
+// bottom left, y up, as input positions are.
+class IRenderer {
+public:
+    virtual ~IRenderer() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Clear(Color color) = 0;
+    virtual void FillRect(Rect rect, Color color) = 0;
+    // A convex polygon (rotated rectangles, capsules' bodies, fans).
+    virtual void FillPolygon(const glm::vec2* points, int count, Color color) = 0;
+    virtual void FillCircle(glm::vec2 center, float radius, Color color) = 0;
+    virtual void Line(glm::vec2 from, glm::vec2 to, float width, Color color) = 0;
+    // UTF-8 text with its baseline box's bottom-left corner at `origin`.
+    virtual void Text(std::string_view utf8, glm::vec2 origin, const TextStyle& style, Color color) = 0;
+    virtual glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
+    // Drawing outside the rectangle is dropped until the clip is cleared.
+    virtual void SetClip(std::optional<Rect> clip) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "platform/render/ShapeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/IRenderer.h"
+
+namespace engine {
+
+namespace {
+std::vector<ShapeRenderer*>& List() {
+    static std::vector<ShapeRenderer*> list;
+    return list;
+}
+uint64_t nextOrder = 0;
+}  // namespace
+
+const std::vector<ShapeRenderer*>& ShapeRenderer::Visible() { return List(); }
+
+void ShapeRenderer::OnActivated() {
+    order_ = nextOrder++;
+    List().push_back(this);
+}
+
+void ShapeRenderer::OnDeactivated() { std::erase(List(), this); }
+
+float ShapeRenderer::GetFloat(const std::string& name, float fallback) const {
+    auto it = floats_.find(name);
+    return it == floats_.end() ? fallback : it->second;
+}
+
+void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
+    Color c = color;
+    c.a *= std::clamp(GetFloat("_Fade", 1.0f), 0.0f, 1.0f);
+    if (c.a <= 0.0f) return;
+    const SceneObject& o = Owner();
+    const glm::mat4 m = o.LocalToWorld();
+    auto toScreen = [&](glm::vec2 local) {
+        return camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(local + offset, 0.0f, 1.0f)));
+    };
+    const float ppu = camera.PixelsPerUnit();
+    const glm::vec3 scale = o.LossyScale();
+    switch (shape) {
+        case Shape::Rectangle: {
+            const glm::vec2 h = size * 0.5f;
+            const glm::vec2 quad[4] = {toScreen({-h.x, -h.y}), toScreen({h.x, -h.y}), toScreen({h.x, h.y}), toScreen({-h.x, h.y})};
+            renderer.FillPolygon(quad, 4, c);
+            break;
+        }
+        case Shape::Circle:
+            renderer.FillCircle(toScreen({0, 0}), size.x * 0.5f * std::abs(scale.x) * ppu, c);
+            break;
+        case Shape::Capsule: {
+            // A box between two end circles along the longer side.
+            const bool vertical = size.y >= size.x;
+            const float radius = (vertical ? size.x : size.y) * 0.5f;
+            const float half = (vertical ? size.y : size.x) * 0.5f - radius;
+            const glm::vec2 a = vertical ? glm::vec2(0, -half) : glm::vec2(-half, 0);
+            const glm::vec2 b = vertical ? glm::vec2(0, half) : glm::vec2(half, 0);
+            const glm::vec2 side = vertical ? glm::vec2(radius, 0) : glm::vec2(0, radius);
+            const glm::vec2 quad[4] = {toScreen(a - side), toScreen(a + side), toScreen(b + side), toScreen(b - side)};
+            renderer.FillPolygon(quad, 4, c);
+            const float r = radius * std::abs(vertical ? scale.x : scale.y) * ppu;
+            renderer.FillCircle(toScreen(a), r, c);
+            renderer.FillCircle(toScreen(b), r, c);
+            break;
+        }
+        case Shape::Polyline:
+            for (size_t i = 1; i < points.size(); ++i) {
+                const glm::vec2 from = worldSpace ? camera.WorldToScreenPoint({points[i - 1], 0}) : toScreen(points[i - 1]);
+                const glm::vec2 to = worldSpace ? camera.WorldToScreenPoint({points[i], 0}) : toScreen(points[i]);
+                renderer.Line(from, to, lineWidth * ppu, c);
+            }
+            break;
+    }
+}
+
+}  // namespace engine

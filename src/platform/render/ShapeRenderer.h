@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+
+class IRenderer;
+class Camera;
+
+// A coloured shape drawn in the world at its object's transform: the sprites of this game.
+class ShapeRenderer : public Component {
+public:
+    enum class Shape { Rectangle, Circle, Capsule, Polyline };
+    Shape shape = Shape::Rectangle;
+    glm::vec2 size{1.0f, 1.0f};   // world units before the object's scale (a circle's diameter is size.x)
+    glm::vec2 offset{0.0f, 0.0f};  // local
+    Color color = Color::White();
+    int sortingOrder = 0;
+    float lineWidth = 0.05f;           // Polyline, world units
+    std::vector<glm::vec2> points;      // Polyline, local (or world when worldSpace)
+    bool worldSpace = false;            // Polyline points are world points
+
+    // Material float properties ("_Fade" and the like). "_Fade" multiplies the alpha.
+    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+    float GetFloat(const std::string& name, float fallback = 0.0f) const;
+    bool HasFloat(const std::string& name) const { return floats_.count(name) > 0; }
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+    void Draw(IRenderer& renderer, const Camera& camera) const;
+
+    static const std::vector<ShapeRenderer*>& Visible();
+
+private:
+    std::map<std::string, float> floats_;
+    uint64_t order_ = 0;
+    friend class RenderSystem;
+};
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "support/EngineTest.h"
+
+TEST(Smoke, Builds) { SUCCEED(); }

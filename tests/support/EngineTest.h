@@ -1,0 +1,26 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+
+namespace testsupport {
+
+// A clean engine for every test: no objects, time at zero, a fresh temporary data folder, repeatable
+// ids and random numbers.
+class EngineTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Runs headless frames of 1/60 s.
+    static void Frames(int64_t n) { engine::Engine::RunFrames(n); }
+    const std::string& DataDir() const { return dataDir_; }
+    // True when the log has a line containing `text` since the test began.
+    static bool Logged(const std::string& text);
+
+private:
+    std::string dataDir_;
+};
+
+}  // namespace testsupport
