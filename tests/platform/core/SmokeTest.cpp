@@ -1,3 +1,0 @@
-#include "support/EngineTest.h"
-
-TEST(Smoke, Builds) { SUCCEED(); }
