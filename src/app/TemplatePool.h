@@ -17,7 +17,8 @@ class TemplatePool {
 public:
     explicit TemplatePool(const engine::Template& templ, int preload = 0) {
         engine::Template pooled = templ;
-        // The engine keeps one pool per template: a second pool works on a hidden, inactive copy.
+        // The engine finds pools by template: a second pool works on a hidden, inactive copy, so that
+        // each pool has a template of its own.
         if (engine::ObjectPool::FindPoolFor(templ)) {
             engine::Engine::BeginBuild();
             engine::SceneObject* copy = nullptr;
