@@ -13,6 +13,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -83,12 +84,14 @@ SdlBackend::SdlBackend(const Options& options) {
         UpdateScreenSize();
     });
     Application::SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    audio_ = std::make_unique<SdlAudioDevice>();
     start_ = lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
 }
 
 SdlBackend::~SdlBackend() {
     Screen::SetResolutionHandler({});
     Application::SetUrlHandler({});
+    audio_.reset();
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (window_) SDL_DestroyWindow(window_);

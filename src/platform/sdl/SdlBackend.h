@@ -12,6 +12,7 @@ struct SDL_Renderer;
 namespace engine {
 
 class SdlRenderer;
+class SdlAudioDevice;
 
 // The desktop back end: a resizable landscape window, the mouse as finger 0 and real touch fingers,
 // the keyboard, and the shape renderer. Vertical sync is off; frames are paced to the target rate.
@@ -41,6 +42,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlAudioDevice> audio_;
     uint64_t start_ = 0;
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;
