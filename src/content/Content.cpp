@@ -1,9 +1,13 @@
 #include "content/Content.h"
 
+#include "content/AudioContent.h"
 #include "content/Scenes.h"
 
 namespace content {
 
-void RegisterAll() { RegisterScenes(); }
+void RegisterAll() {
+    RegisterScenes();
+    RegisterAudio();
+}
 
 }  // namespace content

@@ -1,0 +1,42 @@
+#include "content/AudioContent.h"
+
+#include "app/audio/AudioMngr.h"
+#include "app/audio/ClipInfoAsset.h"
+#include "app/audio/ClipInfoOnDemandAsset.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
+
+namespace content {
+
+using Utilities::Audio::AudioMngr;
+
+void AddAudioManager(engine::SceneObject& object) {
+    auto* manager = object.AddComponent<AudioMngr>();
+    manager->mixer = engine::AssetDatabase::Load<engine::AudioMixer>(kGameMixer);
+    const struct {
+        const char* name;
+        AudioMngr::Type type;
+    } channels[] = {{"Music", AudioMngr::Type::Music},
+                    {"SFX", AudioMngr::Type::SFX},
+                    {"UI", AudioMngr::Type::UI},
+                    {"Ambience", AudioMngr::Type::Ambience}};
+    for (const auto& c : channels) {
+        AudioMngr::Audio channel;
+        channel.name = c.name;
+        channel.type = c.type;
+        channel.poolSize = 10;
+        channel.group = manager->mixer->FindGroup(c.name);
+        manager->sources.push_back(std::move(channel));
+    }
+}
+
+void RegisterAudio() {
+    engine::AssetTypes::Register<engine::AudioMixer>("AudioMixer");
+    engine::AssetTypes::Register<Utilities::Audio::ClipInfoAsset>("ClipInfoAsset");
+    engine::AssetTypes::Register<Utilities::Audio::ClipInfoOnDemandAsset>("ClipInfoOnDemandAsset");
+    engine::Templates::Register("AudioMngr", [](engine::SceneObject& root) { AddAudioManager(root); });
+}
+
+}  // namespace content
