@@ -11,7 +11,8 @@ inline constexpr const char* kGameMixer = "Data/Audio/GameMixer";
 
 // Registers the audio asset classes and the template "AudioMngr" (the audio manager alone).
 void RegisterAudio();
-// Adds the game's audio manager, with its four channels on the game mixer, to `object`.
+// Adds the game's audio manager, with its four channels on the game mixer, to `object`, which a template
+// is building (the manager sets its channels up in its OnCreated hook, after the build).
 void AddAudioManager(engine::SceneObject& object);
 
 }  // namespace content
