@@ -15,7 +15,8 @@ namespace {
 
 engine::AudioClipPtr Tone(float seconds, int rate) {
     std::vector<float> samples(static_cast<size_t>(seconds * static_cast<float>(rate)));
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = (i % 50 < 25) ? 0.2f : -0.2f;
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = (i % 50 < 25) ? 0.2f : -0.2f;
     return std::make_shared<const engine::AudioClip>("tone", rate, 1, std::move(samples));
 }
 

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "app/Helper.h"
+#include "app/RoutineExecuter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -76,7 +78,7 @@ void AudioMngr::Audio::Setup(AudioMngr& owner) {
     available.Reset(count);
     inUse.reserve(count);
     for (size_t i = 0; i < count; ++i) {
-        auto* object = engine::SceneObject::Create(fmt::format("_source_{}_{:02d}", name, i), &owner.Owner());
+        auto* object = Helper::CreateChild(&owner.Owner(), fmt::format("_source_{}_{:02d}", name, i));
         auto* source = object->AddComponent<engine::AudioSource>();
         source->SetOutputAudioMixerGroup(group);
         source->SetBypassReverbZones(bypassReverbZone);
@@ -176,8 +178,7 @@ void AudioMngr::Audio::LoadAndPlay(const ClipInfoOnDemand& clip,
         AudioSourceRecord record = loaded.Clip() ? Play(loaded, onStop) : nullptr;
         if (callback) callback(record);
     };
-    // The manager is kept across scenes, so a load survives a scene change on it.
-    mngr->StartRoutine(clip.LoadToMemory(std::move(played)));
+    RoutineExecuter::Execute(clip.LoadToMemory(std::move(played)));
 }
 
 AudioSourceRecord AudioMngr::Audio::Blend(const AudioSourceRecord& from, const ClipInfo& to, float duration,
@@ -191,7 +192,7 @@ AudioSourceRecord AudioMngr::Audio::Blend(const AudioSourceRecord& from, const C
     engine::AudioSource* fromSource = SourceOfPlay(from, fromPlay);
     if (keepOldTime && fromSource && to.Clip() && to.Clip()->Length() > 0.0f) {
         const float length = to.Clip()->Length();
-        toSource->SetTime(std::fmod(fromSource->Time() + length, length));
+        toSource->SetTime(Helper::FullCircular(fromSource->Time(), length));
     }
     toSource->SetVolume(0.0f);
     const float fromVolume = fromSource ? fromSource->Volume() : 0.0f;

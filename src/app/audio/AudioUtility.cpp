@@ -1,6 +1,6 @@
 #include "app/audio/AudioUtility.h"
 
-#include "app/audio/RandomPick.h"
+#include "app/Helper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -17,7 +17,7 @@ void AudioUtility::AddSounds(const std::vector<Sound>& list) {
 
 void AudioUtility::Tick() {
     if (!randomLoop || waiting || soundsToUse.empty()) return;
-    const int index = PickIndexNoRepeat(oldSoundID, 0, static_cast<int>(soundsToUse.size()));
+    const int index = Helper::GetRandomNoReapiting(oldSoundID, 0, static_cast<int>(soundsToUse.size()));
     StartRoutine(PlayAfterTime(soundsToUse[static_cast<size_t>(index)].name,
                                engine::Random::Range(timeInterval.x, timeInterval.y)));
 }
@@ -32,7 +32,8 @@ engine::Routine AudioUtility::PlayAfterTime(std::string name, float seconds) {
 void AudioUtility::PlayRandomSound() {
     AudioUtility& table = parentToSync ? *parentToSync : *this;
     if (table.soundsToUse.empty()) return;
-    const int index = PickIndexNoRepeat(table.oldSoundID, 0, static_cast<int>(table.soundsToUse.size()));
+    const int index =
+        Helper::GetRandomNoReapiting(table.oldSoundID, 0, static_cast<int>(table.soundsToUse.size()));
     PlayOnShotSound(table.soundsToUse[static_cast<size_t>(index)].name);
 }
 

@@ -1,6 +1,6 @@
 #include "app/audio/RandomAudioPlayer.h"
 
-#include "app/audio/RandomPick.h"
+#include "app/Helper.h"
 #include "platform/core/Random.h"
 
 namespace Utilities::Audio {
@@ -22,7 +22,7 @@ engine::Routine RandomAudioPlayer::SchedulePlay() {
 
 void RandomAudioPlayer::Play() {
     if (clips.empty()) return;
-    Play(clips[static_cast<size_t>(PickIndexNoRepeat(oldIndex, 0, static_cast<int>(clips.size())))]);
+    Play(Helper::GetRandomItem(clips, oldIndex));
 }
 
 void RandomAudioPlayer::Play(const ClipInfo& clip) {

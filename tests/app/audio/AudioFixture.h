@@ -5,8 +5,8 @@
 #include "app/audio/AudioMngr.h"
 #include "content/AudioContent.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "support/EngineTest.h"
 
@@ -37,8 +37,16 @@ class AudioTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root = engine::Templates::Instantiate(engine::Template("AudioMngr"));
+        root = BuildManager();
         manager = root->GetComponent<AudioMngr>();
+    }
+    // Built as the "AudioMngr" template builds it (tests elsewhere may clear the template registry).
+    static engine::SceneObject* BuildManager() {
+        engine::Engine::BeginBuild();
+        auto* object = engine::SceneObject::Create("AudioMngr");
+        content::AddAudioManager(*object);
+        engine::Engine::EndBuild();
+        return object;
     }
     static AudioMngr::Audio& Sfx() { return AudioMngr::Player(AudioMngr::Type::SFX); }
     // Runs frames until `seconds` of scaled time have passed since the test began.

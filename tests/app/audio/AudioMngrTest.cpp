@@ -6,7 +6,6 @@
 #include "app/audio/ClipInfoOnDemand.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Templates.h"
 
 namespace audiotest {
 namespace {
@@ -205,7 +204,7 @@ TEST_F(AudioTest, LoadAndPlayOfAMissingClipAnswersNone) {
 
 TEST_F(AudioTest, ASecondManagerGoesWithItsObjectAndTheFirstPlaysOn) {
     auto record = Sfx().Play(Sound(1.0f, true));
-    engine::Templates::Instantiate(engine::Template("AudioMngr"));
+    BuildManager();
     Frames(1);
     EXPECT_EQ(AudioMngr::Instance(), manager);
     EXPECT_EQ(engine::Engine::FindObjectsOfType<AudioMngr>().size(), 1u);
