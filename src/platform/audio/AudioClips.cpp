@@ -49,13 +49,13 @@ std::string AudioClips::FileOf(const std::string& path) {
     return Files::Join(Application::ResourcesPath(), Normalise(path) + ".wav");
 }
 
-AudioClipPtr AudioClips::Load(const std::string& rawPath) {
-    const std::string path = Normalise(rawPath);
+AudioClipPtr AudioClips::Load(const std::string& path) {
+    // Keyed by file, so another resources folder (tests, --resources) never gets a stale clip.
+    const std::string file = FileOf(path);
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) {
+    if (auto it = cache.find(file); it != cache.end()) {
         if (auto clip = it->second.lock()) return clip;
     }
-    const std::string file = FileOf(path);
     std::string bytes;
     try {
         bytes = Files::ReadAll(file);
@@ -63,7 +63,7 @@ AudioClipPtr AudioClips::Load(const std::string& rawPath) {
         throw AudioError(file + ": the sound file is missing");
     }
     AudioClipPtr clip = WavFile::Decode(bytes, file);
-    cache[path] = clip;
+    cache[file] = clip;
     return clip;
 }
 
@@ -85,7 +85,7 @@ AudioLoadHandle AudioClips::LoadAsync(const std::string& path) {
 
 bool AudioClips::IsInMemory(const std::string& path) {
     auto& cache = Cache();
-    auto it = cache.find(Normalise(path));
+    auto it = cache.find(FileOf(path));
     return it != cache.end() && !it->second.expired();
 }
 
