@@ -114,7 +114,6 @@ TEST_F(Helpers, CreateChildGivesANeutralTransformAndTheName) {
     EXPECT_EQ(copy.LocalScale(), glm::vec3(1));
     EXPECT_EQ(copy.LocalRotation(), 0.0f);
     EXPECT_EQ(parent->ChildCount(), 2u);
-    engine::Templates::ClearRegistry();
 }
 
 TEST_F(Helpers, GetAddComponentAddsOnlyWhenMissing) {

@@ -38,10 +38,6 @@ protected:
             effect->emissionRate = 0;
         });
     }
-    void TearDown() override {
-        Templates::ClearRegistry();
-        EngineTest::TearDown();
-    }
     static std::set<uint64_t> ChildIds(const SceneObject& parent) {
         std::set<uint64_t> ids;
         for (size_t i = 0; i < parent.ChildCount(); ++i)
@@ -278,7 +274,6 @@ TEST_F(ScenePool, SetupRebuildsThePoolFromTheTemplateUnderTheContainer) {
     EXPECT_EQ(templ->Parent(), nullptr);  // taken off the container, so it survived
     // The queue is refilled by the next OnCreated, not by Setup.
     EXPECT_EQ(mngr->GetElement(), members[0]);
-    Templates::ClearRegistry();
 }
 
 }  // namespace

@@ -15,11 +15,7 @@ class RoutineHost : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SceneManager::Register("Empty", [] {});
-    }
-    void TearDown() override {
-        SceneManager::ClearRegistry();
-        EngineTest::TearDown();
+        SceneManager::Register("test.Empty", [] {});
     }
 };
 
@@ -31,7 +27,7 @@ TEST_F(RoutineHost, IsMadeOnFirstUseAndKeptAcrossSceneLoads) {
 
     auto handle = RoutineExecuter::Execute(RoutineExtensions::WaitASecond([&] { ++done; }));
     EXPECT_TRUE(handle.IsRunning());
-    SceneManager::LoadSceneAsync("Empty");
+    SceneManager::LoadSceneAsync("test.Empty");
     Frames(61);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(&RoutineExecuter::Instance(), &first);
