@@ -5,7 +5,7 @@
 
 #include "persistence/BigJSONBase.h"
 #include "persistence/LocalJSONSaving.h"
-#include "persistence/TestRecords.h"
+#include "persistence/RecordTest.h"
 #include "platform/core/Files.h"
 
 namespace {

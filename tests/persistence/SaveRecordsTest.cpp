@@ -5,8 +5,8 @@
 
 #include "persistence/BigJSONBase.h"
 #include "persistence/JSONStringSerializer.h"
+#include "persistence/RecordTest.h"
 #include "persistence/SaveFormatError.h"
-#include "persistence/TestRecords.h"
 
 namespace {
 

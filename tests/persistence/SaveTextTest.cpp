@@ -7,9 +7,9 @@
 
 #include "persistence/BigJSONBase.h"
 #include "persistence/JSONStringSerializer.h"
+#include "persistence/RecordTest.h"
 #include "persistence/SaveFormatError.h"
 #include "persistence/SaveKeys.h"
-#include "persistence/TestRecords.h"
 
 namespace {
 

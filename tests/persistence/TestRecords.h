@@ -9,12 +9,13 @@
 #include "persistence/RecordTypes.h"
 #include "persistence/SaveDataBase.h"
 #include "persistence/SerializableBigInteger.h"
-#include "support/EngineTest.h"
 
 namespace testrecords {
 
 using Utilities::Saves::OrderedMap;
 using Utilities::Saves::SaveDataBase;
+
+// Record classes for the save text tests and the save reader's fuzz target.
 
 // The shape of the game-info record, to check documents against stored texts.
 struct GameInfoRecord : SaveDataBase {
@@ -96,15 +97,6 @@ inline void RegisterTestRecords() {
     Utilities::Saves::RecordTypes::Register<OtherRecord>();
     Utilities::Saves::RecordTypes::Register<AllKindsRecord>();
 }
-
-// A clean engine with the test record classes registered.
-class RecordTest : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterTestRecords();
-    }
-};
 
 // 2024-03-05T17:04:09 plus the given 100-ns ticks, UTC.
 inline engine::DateTime At(int64_t fractionTicks) {
