@@ -71,7 +71,10 @@ public:
     virtual std::string DirectoryPath() {
         return engine::Files::Join(engine::Application::PersistentDataPath(), "saves");
     }
-    virtual std::string FilePath() { return engine::Files::Join(DirectoryPath(), FileName() + ".json"); }
+    // File names may hold a player's name, which comes from outside: it cannot leave the folder.
+    virtual std::string FilePath() {
+        return engine::Files::Join(DirectoryPath(), SafeFileName(FileName()) + ".json");
+    }
     virtual std::string FileName() = 0;
     virtual void HandleNoData(LoadCallback callback, ErrorCallback error) {
         std::shared_ptr<T> value;
@@ -84,6 +87,15 @@ public:
     virtual std::shared_ptr<T> DefaultValue() = 0;
 
 private:
+    // Separators and control characters become '_'; "." and ".." gain one, so the name stays one file.
+    static std::string SafeFileName(std::string name) {
+        for (char& c : name) {
+            if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
+        }
+        if (name.empty() || name == "." || name == "..") name += '_';
+        return name;
+    }
+
     // Runs `work`; a failure is logged and gives false.
     template <class Work>
     bool Guarded(const char* action, Work&& work) {

@@ -16,12 +16,13 @@ using Utilities::Saves::LocalJSONSaving;
 
 class DocumentFile : public LocalJSONSaving<BigJSONBase> {
 public:
-    std::string FileName() override { return "save"; }
+    std::string FileName() override { return name; }
     std::shared_ptr<BigJSONBase> DefaultValue() override {
         auto document = std::make_shared<BigJSONBase>();
         document->saveId = "default";
         return document;
     }
+    std::string name = "save";
 };
 
 // What one operation reported.
@@ -122,6 +123,13 @@ TEST_F(LocalJSONSavingTest, AFailingCallbackIsNotAlsoReportedAsAFailedSave) {
                  std::runtime_error);
     EXPECT_EQ(o.errors, 0);
     EXPECT_EQ(Load().loaded->Read<GameInfoRecord>("game_info")->dataHasBeenRecovered, true);
+}
+
+TEST_F(LocalJSONSavingTest, ANameFromOutsideStaysOneFileOfTheSavesFolder) {
+    store.name = "../../x/y";
+    EXPECT_EQ(Save(DocumentWith(true)).done, 1);
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(DataDir(), "saves/.._.._x_y.json")));
+    EXPECT_EQ(engine::Files::List(DataDir(), true).size(), 1u);
 }
 
 }  // namespace
