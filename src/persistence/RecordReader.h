@@ -53,8 +53,8 @@ public:
         const uint32_t outerCursor = cursor_;
         object_ = node;
         cursor_ = SaveJsonTree::FirstMember(node);
-        object.Fields(*this);
         if constexpr (RejectsOtherVersions<T>()) CheckVersion(node, VersionTagOf<T>());
+        object.Fields(*this);
         object_ = outerObject;
         cursor_ = outerCursor;
     }
