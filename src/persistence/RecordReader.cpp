@@ -74,6 +74,7 @@ bool ParseFloating(std::string_view text, F& out) {
 }  // namespace
 
 RecordReader::Meta RecordReader::ReadMeta(uint32_t node) {
+    Expect(node, Kind::Object);
     Meta meta;
     const uint32_t end = tree_.At(node).end;
     for (uint32_t key = SaveJsonTree::FirstMember(node); key < end; key = tree_.NextMember(key)) {

@@ -171,6 +171,8 @@ TEST_F(SaveText, TheReaderIsStrictAboutWhatItAccepts) {
         {R"({"DB":{"o":{"count":3000000000,"$type":"Tests.OtherRecord"}}})", "out of range"},
         {R"({"DB":{"o":{"count":1.5,"$type":"Tests.OtherRecord"}}})", "expected a whole number"},
         {R"({"DB":[]})", "DB: expected an object"},
+        {R"({"DB":{"k":{"money":[1,{"a":2}],"$type":"Tests.AllKindsRecord"}}})",
+         "DB.k.money: expected an object"},
         {R"({"DB":{},"saveId":5})", "saveId: expected a text"},
         {"null", "expected an object"},
         {"", "the text ends early"},

@@ -42,7 +42,8 @@ TEST(SerializableBigIntegerTest, WritingTheAmountRewritesTheText) {
 }
 
 TEST(SerializableBigIntegerTest, ATextEndingInADigitMustBeAWholeNumber) {
-    for (const char* stored : {R"({"AmountStr":"12a3"})", R"({"AmountStr":"1 2"})", R"({"AmountStr":"--4"})"}) {
+    for (const char* stored :
+         {R"({"AmountStr":"12a3"})", R"({"AmountStr":"1 2"})", R"({"AmountStr":"--4"})"}) {
         const auto value = JSONStringSerializer::Deserialize<SerializableBigInteger>(stored);
         EXPECT_THROW(value->Amount(), std::invalid_argument) << stored;
     }
