@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/core/Object.h"
+#include "platform/core/PointerHooks.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -63,6 +64,8 @@ public:
     virtual void OnDragged(PointerEventData& /*event*/) {}
     virtual void OnDragEnded(PointerEventData& /*event*/) {}
     virtual void OnDropped(PointerEventData& /*event*/) {}
+    // Whether this component's class overrides that pointer hook.
+    bool HandlesPointerHook(PointerHook hook) const { return (pointerHooks_ & static_cast<uint16_t>(hook)) != 0; }
 
 private:
     friend class Engine;
@@ -84,6 +87,7 @@ private:
     int32_t physicsTickSlot_ = -1;
     int32_t firstTickSlot_ = -1;
     int32_t routineCount_ = 0;
+    uint16_t pointerHooks_ = 0;
 };
 
 }  // namespace engine

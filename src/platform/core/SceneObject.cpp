@@ -36,6 +36,8 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 
 bool SceneObject::IsGoing(const Component& c) { return c.IsBeingDestroyed(); }
 
+void SceneObject::SetPointerHooks(Component& component, uint16_t hooks) { component.pointerHooks_ = hooks; }
+
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;

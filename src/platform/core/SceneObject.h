@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/core/PointerHooks.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ public:
     T* AddComponent(A&&... args) {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = component.get();
+        SetPointerHooks(*raw, detail::PointerHooksOf<T>());
         Attach(std::move(component));
         return raw;
     }
@@ -132,6 +134,7 @@ private:
 
     SceneObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    static void SetPointerHooks(Component& component, uint16_t hooks);
     static bool IsGoing(const Component& c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
