@@ -2,12 +2,16 @@
 
 #include "content/AudioContent.h"
 #include "content/Scenes.h"
+#include "content/UiDemo.h"
+#include "ui/UiAssets.h"
 
 namespace content {
 
 void RegisterAll() {
     RegisterScenes();
     RegisterAudio();
+    ui::RegisterUiAssets();
+    RegisterUiDemo();
 }
 
 }  // namespace content

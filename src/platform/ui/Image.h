@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+// A coloured rectangle, whole or partly filled: the bars, panels, buttons and icons of the UI.
+class Image : public Graphic {
+public:
+    enum class Type { Simple = 0, Filled = 3 };
+    enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+    // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom,
+    // 1 right, 2 top, 3 left.
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    float fillAmount = 1.0f;  // 0..1, for the Filled type
+    int fillOrigin = 0;
+    bool fillClockwise = true;  // Radial360
+
+protected:
+    void DrawShape(IRenderer& renderer, Color color, glm::vec2 offset, bool shadow) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "platform/ui/LayoutRebuilder.h"
+
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+void RebuildTree(SceneObject& o) {
+    if (!o.ActiveInHierarchy()) return;
+    for (LayoutGroup* group : o.GetComponents<LayoutGroup>()) {
+        if (group->Enabled()) group->Rebuild();
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        RebuildTree(*o.Child(i));
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    RebuildTree(rect.Owner());
+    rect.ApplyChain();
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    LayoutGroup::MarkDirty(rect.Owner());
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "ui/UiAssets.h"
+
+#include "platform/core/DataAsset.h"
+#include "ui/MenuNavigationInfo.h"
+
+namespace ui {
+
+void RegisterUiAssets() {
+    engine::AssetTypes::Register<MenuNavigationInfo>("MenuNavigationInfo");
+}
+
+}  // namespace ui
