@@ -68,12 +68,21 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(glm::vec2 screen) const {
+    return Raycast(UiDrawList::Build(), screen, false);
+}
+
+std::vector<RaycastResult> EventSystem::Raycast(const std::vector<UiDrawList::Item>& items, glm::vec2 screen,
+                                                bool firstOnly) {
     std::vector<RaycastResult> hits;
-    const auto items = UiDrawList::Build();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         Graphic* g = it->graphic;
-        if (!g->raycastTarget || !CanvasGroup::AllowsRaycasts(g->Owner()) || !g->Raycast(screen)) continue;
+        // A hook earlier this frame may have switched it off.
+        if (!g->IsActiveAndEnabled() || !g->raycastTarget || !CanvasGroup::AllowsRaycasts(g->Owner()) ||
+            !g->Raycast(screen)) {
+            continue;
+        }
         hits.push_back({Ref<SceneObject>(&g->Owner()), Ref<Graphic>(g), screen, it->sortingOrder, it->depth});
+        if (firstOnly) break;
     }
     return hits;
 }
@@ -91,6 +100,7 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 void EventSystem::Tick() {
     if (Current() != this) return;
     Canvas::UpdateAll();
+    drawList_ = UiDrawList::Build();
     std::vector<Source> sources;
     const Touch* first = nullptr;
     for (const Touch& t : Input::Touches()) {
@@ -138,7 +148,7 @@ void EventSystem::ProcessPointer(const Source& source) {
     data.delta = known ? source.position - data.position : glm::vec2(0.0f);
     data.position = source.position;
     data.button = PointerEventData::InputButton::Left;
-    const auto hits = RaycastAll(source.position);
+    const auto hits = Raycast(drawList_, source.position, true);
     data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
     EnterAndLeave(data, data.pointerCurrentRaycast.object.Get());
     if (source.down && !data.pressed) Press(data);

@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace engine {
 
@@ -50,6 +51,8 @@ private:
         glm::vec2 position;
         bool down;
     };
+    static std::vector<RaycastResult> Raycast(const std::vector<UiDrawList::Item>& items, glm::vec2 screen,
+                                              bool firstOnly);
     void ProcessPointer(const Source& source);
     void Press(PointerEventData& data);
     void Drag(PointerEventData& data);
@@ -60,6 +63,7 @@ private:
     Ref<SceneObject> selected_;
     bool selecting_ = false;
     std::map<int, PointerEventData> pointers_;
+    std::vector<UiDrawList::Item> drawList_;  // this frame's, for every pointer's hit test
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ public:
     bool wrap = false;
     float lineSpacing = 1.0f;
 
+    // Texts let the pointer through to what lies under them unless asked otherwise.
     Label() { raycastTarget = false; }
 
     struct Piece {
