@@ -1,8 +1,9 @@
 #include "ui/UIAlphaAnimation.h"
 
+#include "app/ComponentExtensions.h"
+
 void UIAlphaAnimation::OnEditorReset() {
-    info.cg = Owner().GetComponent<engine::CanvasGroup>();
-    if (!info.cg) info.cg = Owner().AddComponent<engine::CanvasGroup>();
+    info.cg = ComponentExtensions::GetAddComponent<engine::CanvasGroup>(*this);
     UIAnimationTweener::OnEditorReset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "app/Events.h"
 #include "platform/core/AnimationCurve.h"
-#include "platform/core/Event.h"
 
 // The settings every UI animation kind shares, stored inside the animation component.
 struct UIAnimationInfo {
@@ -12,7 +12,7 @@ struct UIAnimationInfo {
     float duration = 0.25f;  // seconds of one show or hide movement
     float delay = 0.0f;      // seconds between the animator's call and the start of the movement
     bool initialValue = false;
-    engine::Event<> OnAnimationFinish;  // every time this animation finishes a movement
+    Events::Event OnAnimationFinish;  // every time this animation finishes a movement
     int easeType = kCustomCurveEase;
     engine::AnimationCurve customCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/RoutineExtensions.h"
+
 void UIAnimator::Initialize() {
     if (isInitialized_) return;
     isInitialized_ = true;
@@ -22,15 +24,10 @@ void UIAnimator::InitAnimation(UIAnimation& animation) {
 
 void UIAnimator::Refresh(bool waitOneFrame) {
     if (waitOneFrame) {
-        StartRoutine(InitNextFrame());
+        RoutineExtensions::ExecuteNextFrame(*this, [this] { Init(); });
     } else {
         Init();
     }
-}
-
-engine::Routine UIAnimator::InitNextFrame() {
-    co_await engine::NextFrame();
-    Init();
 }
 
 void UIAnimator::Init() {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "app/Events.h"
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "ui/UIAnimation.h"
@@ -15,9 +15,9 @@ class UIAnimator : public engine::Component {
 public:
     std::vector<engine::Ref<UIAnimation>> animations;
     bool initialValue = false;
-    bool toggle = false;                    // set: the next tick toggles the group and clears it
-    engine::Event<bool> OnStartAnimation;   // the target state, when a show or hide starts
-    engine::Event<bool> OnAnimationFinish;  // the state, when the group has finished
+    bool toggle = false;                  // set: the next tick toggles the group and clears it
+    Events::BoolEvent OnStartAnimation;   // the target state, when a show or hide starts
+    Events::BoolEvent OnAnimationFinish;  // the state, when the group has finished
     engine::Ref<engine::SceneObject> objectToDisable;
 
     bool Showing() const { return showing_; }
@@ -48,7 +48,6 @@ private:
     void Animate(bool show);
     void Init();
     void WireLongest();
-    engine::Routine InitNextFrame();
 
     bool showing_ = false;
     bool animating_ = false;

@@ -1,7 +1,7 @@
 #include "ui/WindowMenu.h"
 
+#include "app/RoutineExtensions.h"
 #include "platform/core/Input.h"
-#include "platform/core/Ref.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
 
@@ -16,15 +16,10 @@ void WindowMenu::Show() {
 }
 
 void WindowMenu::Hide() {
-    if (IsShowing()) StartRoutine(RestoreFocusNextFrame());
+    // The value remembered when it runs: a Show in between has replaced it.
+    if (IsShowing())
+        RoutineExtensions::ExecuteNextFrame(*this, [this] { InputManager::Select(previousFocus); });
     MenuBase::Hide();
-}
-
-engine::Routine WindowMenu::RestoreFocusNextFrame() {
-    engine::Ref<WindowMenu> self(this);
-    co_await engine::NextFrame();
-    // The value remembered at that time: a Show in between has replaced it.
-    if (self) InputManager::Select(self->previousFocus);
 }
 
 void WindowMenu::UpdateActions() {

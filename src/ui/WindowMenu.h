@@ -2,7 +2,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Routine.h"
 #include "ui/MenuBase.h"
 
 // A menu in its own focus group ("window"), closed by Escape. It remembers the focus it took and gives it
@@ -15,7 +14,4 @@ public:
     void Show() override;
     void Hide() override;
     void UpdateActions() override;
-
-private:
-    engine::Routine RestoreFocusNextFrame();
 };
