@@ -9,6 +9,8 @@
 #include <gmpxx.h>
 #include <glm/glm.hpp>
 
+#include "platform/ui/RectTransform.h"
+
 namespace Utilities::Math {
 
 // The short text of every amount the player sees (money, gems, XP, damage, costs: 12.34k, 1.5B) and the
@@ -50,6 +52,11 @@ public:
     // point, relative to the rectangle's pivot. Without a main camera, the offset alone.
     static glm::vec2 WolrdToCanvas(glm::vec3 position, glm::vec2 canvasSize, glm::vec2 canvasPivot,
                                    glm::vec2 offset = {0.0f, 0.0f});
+    // The same for a canvas rectangle: its rect's size and pivot.
+    static glm::vec2 WolrdToCanvas(glm::vec3 position, const engine::RectTransform& canvasRT,
+                                   glm::vec2 offset = {0.0f, 0.0f}) {
+        return WolrdToCanvas(position, canvasRT.Size(), canvasRT.Pivot(), offset);
+    }
 
     static glm::vec3 Perpendicular(glm::vec3 a, glm::vec3 b) { return glm::cross(a, b); }
     static glm::vec3 SwitchUpAxis(glm::vec3 v) { return {v.x, v.z, v.y}; }

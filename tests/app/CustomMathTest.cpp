@@ -187,6 +187,11 @@ TEST_F(CustomMathCanvas, WorldToCanvasIsRelativeToTheRectanglesPivot) {
         EXPECT_NEAR(p.x, c.expected.x, 1e-2) << c.world.x << "," << c.world.y;
         EXPECT_NEAR(p.y, c.expected.y, 1e-2) << c.world.x << "," << c.world.y;
     }
+    // A canvas rectangle gives its own size and pivot.
+    auto* rect = engine::SceneObject::Create("canvas")->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta(size);
+    rect->SetPivot({0, 0});
+    EXPECT_EQ(CustomMath::WolrdToCanvas({0, 0, 0}, *rect), CustomMath::WolrdToCanvas({0, 0, 0}, size, {0, 0}));
 }
 
 }  // namespace
