@@ -23,6 +23,7 @@ public:
 
     template <RecordClass T>
     std::string Write(const T& record) {
+        CheckExactClass<T>(record);
         const int32_t rootId = out_.IdOf({Identity::Kind::Object, &record, {}}).first;
         out_.Header(rootId);
         libraryId_ = out_.IdOf({Identity::Kind::Library, nullptr, library_}).first;
@@ -139,6 +140,17 @@ private:
             const C* object = value.get();
             Schedule(Identity{Identity::Kind::Object, object, {}},
                      [this, object](int32_t id) { WriteObject(*object, id); });
+        }
+    }
+
+    // A field lists the fields of its own class only: an object of a derived class would lose some.
+    template <class C>
+    static void CheckExactClass(const C& object) {
+        if constexpr (std::is_polymorphic_v<C>) {
+            if (typeid(object) != typeid(C)) {
+                throw NrbfError(std::string("an object of a class derived from ") + std::string(C::TypeName) +
+                                " cannot be written as one");
+            }
         }
     }
 
