@@ -14,7 +14,8 @@ namespace engine::services {
 // holds one folder per player and one file per saved game. A commit made from a version that another
 // device has committed over in the meantime is kept beside it as a conflict, which the next open
 // settles by its strategy. Answers arrive `AnswerFrames` frames after the call (at least one); the work
-// is done when the answer is delivered, so a failure is reported as what it is.
+// is done when the answer is delivered, so a failure is reported as what it is. There is no cache: every
+// data source reads the folder.
 class LocalSavedGames : public ISavedGames, public std::enable_shared_from_this<LocalSavedGames> {
 public:
     LocalSavedGames(std::string cloudFolder, std::string device);

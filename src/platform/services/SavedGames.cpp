@@ -17,9 +17,10 @@ std::shared_ptr<ISavedGames>& Current() {
 
 std::shared_ptr<ISavedGames> MakeDefault() {
     const std::string data = Application::PersistentDataPath();
-    std::string device = std::filesystem::path(data).lexically_normal().parent_path().filename().string();
-    if (auto name = std::filesystem::path(data).filename().string(); !name.empty()) device = name;
-    auto local = std::make_shared<LocalSavedGames>(LocalSavedGames::DefaultCloudFolder(), device);
+    // The device is named after its data folder ("/tmp/phone-a/" is "phone-a").
+    std::filesystem::path folder = std::filesystem::path(data).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    auto local = std::make_shared<LocalSavedGames>(LocalSavedGames::DefaultCloudFolder(), folder.filename().string());
     const std::string script = Files::Join(Files::Join(data, "services"), "saved-games.json");
     if (Files::Exists(script)) {
         try {
