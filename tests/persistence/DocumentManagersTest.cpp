@@ -424,7 +424,8 @@ TEST_F(DocumentManagersTest, TwoDevicesTakeTurns) {
     Frames(3);  // b's first upload (of what it just took from the cloud) ends
     Later();
     SaveRecord(onB, "from_b");
-    for (double t : {200.0, 200.02, 200.04}) FrameAt(t);
+    for (double t : {200.0, 200.02, 200.04})
+        FrameAt(t);
     EXPECT_TRUE(onB.IsCloudSynced);
 
     Use(a);

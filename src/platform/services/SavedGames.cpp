@@ -20,7 +20,8 @@ std::shared_ptr<ISavedGames> MakeDefault() {
     // The device is named after its data folder ("/tmp/phone-a/" is "phone-a").
     std::filesystem::path folder = std::filesystem::path(data).lexically_normal();
     if (!folder.has_filename()) folder = folder.parent_path();
-    auto local = std::make_shared<LocalSavedGames>(LocalSavedGames::DefaultCloudFolder(), folder.filename().string());
+    auto local =
+        std::make_shared<LocalSavedGames>(LocalSavedGames::DefaultCloudFolder(), folder.filename().string());
     const std::string script = Files::Join(Files::Join(data, "services"), "saved-games.json");
     if (Files::Exists(script)) {
         try {
