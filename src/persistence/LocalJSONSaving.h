@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "persistence/FileWork.h"
 #include "persistence/ISave.h"
 #include "persistence/JSONStringSerializer.h"
 #include "persistence/SaveDataBase.h"
@@ -30,12 +31,10 @@ public:
     void Save(std::shared_ptr<T> data, DoneCallback onDone, ErrorCallback onError) override {
         const bool saved = Guarded("save", [&] {
             if (!data) throw std::invalid_argument("there is no record to save");
-            const std::string folder = DirectoryPath();
-            if (!engine::Files::IsDirectory(folder)) engine::Files::CreateDirectories(folder);
             data->Stamp();
-            engine::Files::WriteAtomic(FilePath(), JSONStringSerializer::Serialize<T>(*data));
+            FileWork::Write(DirectoryPath(), FilePath(), JSONStringSerializer::Serialize<T>(*data));
         });
-        Report(saved, onDone, onError);
+        FileWork::Report(saved, onDone, onError);
     }
 
     // A missing file goes to HandleNoData (by default: onDone with DefaultValue, nothing written).
@@ -62,7 +61,7 @@ public:
 
     void DeleteSave(DoneCallback onDone, ErrorCallback onError) override {
         const bool deleted = Guarded("delete", [&] { engine::Files::Delete(FilePath()); });
-        Report(deleted, onDone, onError);
+        FileWork::Report(deleted, onDone, onError);
     }
 
     // Nothing to refresh: every load reads the file again.
@@ -96,36 +95,10 @@ private:
         return name;
     }
 
-    // Runs `work`; a failure is logged and gives false.
     template <class Work>
     bool Guarded(const char* action, Work&& work) {
-        try {
-            work();
-            return true;
-        } catch (const std::exception& e) {
-            LogFailure(action, e.what());
-        } catch (...) {
-            LogFailure(action, "unknown failure");
-        }
-        return false;
-    }
-
-    void LogFailure(const char* action, const char* what) {
-        std::string path;
-        try {
-            path = FilePath();
-        } catch (...) {
-            path = "?";
-        }
-        engine::Log::Error(std::string("Could not ") + action + " the save file '" + path + "': " + what);
-    }
-
-    static void Report(bool ok, const DoneCallback& onDone, const ErrorCallback& onError) {
-        if (ok) {
-            if (onDone) onDone();
-        } else if (onError) {
-            onError();
-        }
+        return FileWork::Run(
+            action, [this] { return FilePath(); }, std::forward<Work>(work));
     }
 };
 

@@ -116,6 +116,16 @@ std::vector<std::string> Files::List(const std::string& folder, bool recursive, 
 
 std::string Files::Join(std::string_view a, std::string_view b) { return (fs::path(a) / fs::path(b)).string(); }
 
+std::string Files::SafeNamePart(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        const bool dotPair = c == '.' && i + 1 < out.size() && out[i + 1] == '.';
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f || dotPair) out[i] = '_';
+    }
+    return out;
+}
+
 void Files::SetWriteFaultForTests(std::function<bool(const std::string&)> fault) { Fault() = std::move(fault); }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ public:
     // Files in a folder (with the extension, when given), sorted by path.
     static std::vector<std::string> List(const std::string& folder, bool recursive, std::string_view extension = {});
     static std::string Join(std::string_view a, std::string_view b);
+    // Text from outside (a player name) made safe to be part of a file name: path separators and
+    // control characters become '_', and no ".." is left; an ordinary name comes back unchanged.
+    static std::string SafeNamePart(std::string_view text);
 
     // Tests: called before each atomic write's rename; returning true fails the write there, as a
     // crash or a full disk would.
