@@ -72,7 +72,7 @@ public:
     }
     // File names may hold a player's name, which comes from outside: it cannot leave the folder.
     virtual std::string FilePath() {
-        return engine::Files::Join(DirectoryPath(), SafeFileName(FileName()) + ".json");
+        return engine::Files::Join(DirectoryPath(), engine::Files::SafeNamePart(FileName()) + ".json");
     }
     virtual std::string FileName() = 0;
     virtual void HandleNoData(LoadCallback callback, ErrorCallback error) {
@@ -86,15 +86,6 @@ public:
     virtual std::shared_ptr<T> DefaultValue() = 0;
 
 private:
-    // Separators and control characters become '_'; "." and ".." gain one, so the name stays one file.
-    static std::string SafeFileName(std::string name) {
-        for (char& c : name) {
-            if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '_';
-        }
-        if (name.empty() || name == "." || name == "..") name += '_';
-        return name;
-    }
-
     template <class Work>
     bool Guarded(const char* action, Work&& work) {
         return FileWork::Run(

@@ -445,7 +445,7 @@ TEST_F(DocumentManagersTest, LocalDocumentFileFollowsTheLastUser) {
     EXPECT_EQ(manager.local.FilePath(), local.FilePath()) << "the mirror is the same file";
     // A name from outside stays one file of the saves folder.
     a.games->SignIn("../../Ada");
-    EXPECT_EQ(manager.local.FilePath(), SavesPath(".._.._Ada_save.json"));
+    EXPECT_EQ(manager.local.FilePath(), SavesPath("_.__._Ada_save.json"));
     bool loaded = false;
     local.overrideFileName = "";
     local.LoadFromOriginal([&](auto d) { loaded = d->saveId == "default"; }, {});

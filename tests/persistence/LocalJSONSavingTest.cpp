@@ -128,7 +128,7 @@ TEST_F(LocalJSONSavingTest, AFailingCallbackIsNotAlsoReportedAsAFailedSave) {
 TEST_F(LocalJSONSavingTest, ANameFromOutsideStaysOneFileOfTheSavesFolder) {
     store.name = "../../x/y";
     EXPECT_EQ(Save(DocumentWith(true)).done, 1);
-    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(DataDir(), "saves/.._.._x_y.json")));
+    EXPECT_TRUE(engine::Files::Exists(engine::Files::Join(DataDir(), "saves/_.__._x_y.json")));
     EXPECT_EQ(engine::Files::List(DataDir(), true).size(), 1u);
 }
 
