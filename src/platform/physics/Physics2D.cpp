@@ -1,0 +1,279 @@
+#include "platform/physics/Physics2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace engine {
+
+namespace {
+
+// Long casts are cut here: Box2D works in floats, and hit points along a longer ray lose precision.
+constexpr float kLongestCast = 10000.0f;
+
+Collider2D* ColliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+bool InMask(const Collider2D& c, uint32_t mask) {
+    return LayerMask::Contains(mask, c.Owner().Layer());
+}
+
+// Every fixture whose shape contains the point: the colliders a cast starting there is inside of.
+class PointQuery : public b2QueryCallback {
+public:
+    PointQuery(b2Vec2 point, uint32_t mask, std::vector<Collider2D*>& found)
+        : point_(point), mask_(mask), found_(found) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider2D* c = ColliderOf(fixture);
+        if (InMask(*c, mask_) && fixture->TestPoint(point_) &&
+            std::find(found_.begin(), found_.end(), c) == found_.end()) {
+            found_.push_back(c);
+        }
+        return true;
+    }
+
+private:
+    b2Vec2 point_;
+    uint32_t mask_;
+    std::vector<Collider2D*>& found_;
+};
+
+// The colliders containing the point, in a list reused from call to call (queries run every step).
+const std::vector<Collider2D*>& CollidersAt(glm::vec2 point, uint32_t mask) {
+    static std::vector<Collider2D*> found;
+    found.clear();
+    PointQuery query({point.x, point.y}, mask, found);
+    b2AABB box;
+    box.lowerBound.Set(point.x - b2_linearSlop, point.y - b2_linearSlop);
+    box.upperBound.Set(point.x + b2_linearSlop, point.y + b2_linearSlop);
+    PhysicsWorld::World().QueryAABB(&query, box);
+    return found;
+}
+
+class RayQuery : public b2RayCastCallback {
+public:
+    RayQuery(uint32_t mask, bool all, std::vector<RaycastHit2D>* hits)
+        : mask_(mask), all_(all), hits_(hits) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
+        Collider2D* c = ColliderOf(fixture);
+        if (!InMask(*c, mask_)) return -1.0f;  // ignore this fixture and go on
+        if (!all_) {
+            closest.collider = c;
+            closest.point = {point.x, point.y};
+            closest.normal = {normal.x, normal.y};
+            closest.fraction = fraction;
+            return fraction;  // clip the ray here
+        }
+        // A capsule is several fixtures: keep each collider once, at its nearest point.
+        for (RaycastHit2D& hit : *hits_) {
+            if (hit.collider.Get() == c) {
+                if (fraction < hit.fraction) {
+                    hit.point = {point.x, point.y};
+                    hit.normal = {normal.x, normal.y};
+                    hit.fraction = fraction;
+                }
+                return 1.0f;
+            }
+        }
+        RaycastHit2D hit;
+        hit.collider = c;
+        hit.point = {point.x, point.y};
+        hit.normal = {normal.x, normal.y};
+        hit.fraction = fraction;
+        hits_->push_back(std::move(hit));
+        return 1.0f;
+    }
+    RaycastHit2D closest;
+
+private:
+    uint32_t mask_;
+    bool all_;
+    std::vector<RaycastHit2D>* hits_;
+};
+
+struct Cast {
+    glm::vec2 origin, direction;
+    float length = 0.0f;
+    bool valid = false;
+};
+
+Cast MakeCast(glm::vec2 origin, glm::vec2 direction, float distance) {
+    Cast cast;
+    const float d = glm::length(direction);
+    if (!(d > 0.0f) || !(distance >= 0.0f)) return cast;
+    cast.origin = origin;
+    cast.direction = direction / d;
+    cast.length = std::min(distance, kLongestCast);
+    cast.valid = true;
+    return cast;
+}
+
+RaycastHit2D StartInside(const Cast& cast, Collider2D& c) {
+    RaycastHit2D hit;
+    hit.collider = &c;
+    hit.point = cast.origin;
+    hit.normal = -cast.direction;
+    return hit;
+}
+
+void Finish(RaycastHit2D& hit, const Cast& cast) {
+    hit.distance = hit.fraction * cast.length;
+    if (hit.collider) hit.rigidbody = hit.collider->AttachedRigidbody();
+}
+
+}  // namespace
+
+glm::vec2 Physics2D::Gravity() {
+    const b2Vec2 g = PhysicsWorld::World().GetGravity();
+    return {g.x, g.y};
+}
+
+void Physics2D::SetGravity(glm::vec2 gravity) {
+    PhysicsWorld::World().SetGravity({gravity.x, gravity.y});
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= LayerMask::kCount || layerB < 0 || layerB >= LayerMask::kCount) return;
+    auto set = [&](int layer, int other) {
+        uint32_t mask = PhysicsWorld::CollisionMask(layer);
+        mask = ignore ? (mask & ~LayerMask::Of(other)) : (mask | LayerMask::Of(other));
+        PhysicsWorld::SetCollisionMask(layer, mask);
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+    PhysicsWorld::RefilterAll();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
+    return !LayerMask::Contains(PhysicsWorld::CollisionMask(layerA), layerB);
+}
+
+uint32_t Physics2D::GetLayerCollisionMask(int layer) {
+    return PhysicsWorld::CollisionMask(layer);
+}
+
+void Physics2D::SetLayerCollisionMask(int layer, uint32_t mask) {
+    // The matrix stays symmetric: a pair touches when both sides say so.
+    for (int other = 0; other < LayerMask::kCount; ++other) {
+        IgnoreLayerCollision(layer, other, !LayerMask::Contains(mask, other));
+    }
+}
+
+void Physics2D::ResetLayerCollisions() {
+    for (int layer = 0; layer < LayerMask::kCount; ++layer)
+        PhysicsWorld::SetCollisionMask(layer, ~0u);
+    PhysicsWorld::RefilterAll();
+}
+
+RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask) {
+    const Cast cast = MakeCast(origin, direction, distance);
+    if (!cast.valid) return {};
+    PhysicsWorld::Sync();
+    // Box2D does not report a shape that the ray starts inside; such a collider is the first hit.
+    const std::vector<Collider2D*>& inside = CollidersAt(origin, layerMask);
+    if (!inside.empty()) {
+        RaycastHit2D hit = StartInside(cast, *inside.front());
+        Finish(hit, cast);
+        return hit;
+    }
+    if (cast.length <= 0.0f) return {};
+    RayQuery query(layerMask, false, nullptr);
+    const glm::vec2 end = cast.origin + cast.direction * cast.length;
+    PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    RaycastHit2D hit = std::move(query.closest);
+    Finish(hit, cast);
+    return hit;
+}
+
+int Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t layerMask,
+                          std::vector<RaycastHit2D>& results) {
+    results.clear();
+    const Cast cast = MakeCast(origin, direction, distance);
+    if (!cast.valid) return 0;
+    PhysicsWorld::Sync();
+    for (Collider2D* c : CollidersAt(origin, layerMask))
+        results.push_back(StartInside(cast, *c));
+    if (cast.length > 0.0f) {
+        RayQuery query(layerMask, true, &results);
+        const glm::vec2 end = cast.origin + cast.direction * cast.length;
+        PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    }
+    std::stable_sort(results.begin(), results.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    for (RaycastHit2D& hit : results)
+        Finish(hit, cast);
+    return static_cast<int>(results.size());
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
+                                                uint32_t layerMask) {
+    std::vector<RaycastHit2D> results;
+    RaycastAll(origin, direction, distance, layerMask, results);
+    return results;
+}
+
+int Physics2D::OverlapCircleAll(glm::vec2 center, float radius, uint32_t layerMask,
+                                std::vector<Ref<Collider2D>>& results) {
+    results.clear();
+    if (!(radius >= 0.0f)) return 0;
+    PhysicsWorld::Sync();
+    struct Query : b2QueryCallback {
+        b2CircleShape circle;
+        uint32_t mask = 0;
+        std::vector<Ref<Collider2D>>* out = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            Collider2D* c = ColliderOf(fixture);
+            if (!InMask(*c, mask)) return true;
+            for (const auto& r : *out) {
+                if (r.Get() == c) return true;
+            }
+            b2Transform identity;
+            identity.SetIdentity();
+            if (b2TestOverlap(&circle, 0, fixture->GetShape(), 0, identity,
+                              fixture->GetBody()->GetTransform())) {
+                out->emplace_back(c);
+            }
+            return true;
+        }
+    } query;
+    query.circle.m_p.Set(center.x, center.y);
+    query.circle.m_radius = radius;
+    query.mask = layerMask;
+    query.out = &results;
+    b2AABB box;
+    box.lowerBound.Set(center.x - radius, center.y - radius);
+    box.upperBound.Set(center.x + radius, center.y + radius);
+    PhysicsWorld::World().QueryAABB(&query, box);
+    return static_cast<int>(results.size());
+}
+
+std::vector<Ref<Collider2D>> Physics2D::OverlapCircleAll(glm::vec2 center, float radius, uint32_t layerMask) {
+    std::vector<Ref<Collider2D>> results;
+    OverlapCircleAll(center, radius, layerMask, results);
+    return results;
+}
+
+Collider2D* Physics2D::OverlapPoint(glm::vec2 point, uint32_t layerMask) {
+    PhysicsWorld::Sync();
+    const std::vector<Collider2D*>& found = CollidersAt(point, layerMask);
+    return found.empty() ? nullptr : found.front();
+}
+
+void Physics2D::SyncTransforms() {
+    PhysicsWorld::Sync();
+}
+
+void Physics2D::Simulate(float seconds) {
+    PhysicsWorld::World();
+    PhysicsWorld::Step(seconds);
+}
+
+}  // namespace engine
