@@ -14,9 +14,11 @@ namespace {
 // Time comparisons allow for the rounding of summed frame times (30 frames of 1/60 s are 0.5 s).
 constexpr double kTimeSlack = 1e-6;
 
+// Never destroyed: scene objects still alive at exit are destroyed after function statics, and a
+// component that owns routines looks them up here as it goes.
 std::vector<std::shared_ptr<RoutineState>>& All() {
-    static std::vector<std::shared_ptr<RoutineState>> all;
-    return all;
+    static auto* all = new std::vector<std::shared_ptr<RoutineState>>();
+    return *all;
 }
 uint64_t nextId = 1;
 }  // namespace
