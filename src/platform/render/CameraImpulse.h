@@ -1,0 +1,37 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// A source of camera-shake impulses: each GenerateImpulse adds one decaying shake, felt by every camera
+// with a CameraImpulseListener. The shape (amplitude in world units, frequency, duration) is editor data.
+class CameraImpulseSource : public Component {
+public:
+    float amplitude = 0.1f;
+    float frequency = 20.0f;  // shakes per second
+    float duration = 0.25f;   // seconds of scaled time
+
+    void GenerateImpulse() { GenerateImpulse({1.0f, 1.0f}); }
+    // `velocity` scales the shake along each axis.
+    void GenerateImpulse(glm::vec2 velocity);
+};
+
+// On a camera's object: offsets it by the sum of the running impulses each frame, and only by that (the
+// offset of the frame before is taken back first, so whatever else moves the camera is kept).
+class CameraImpulseListener : public Component {
+public:
+    float gain = 1.0f;
+
+    void LateTick() override;
+    void OnDeactivated() override;
+    // The offset of the running impulses now (for tests and tools).
+    static glm::vec2 CurrentOffset();
+    static int RunningCount();
+
+private:
+    glm::vec3 applied_{0.0f};
+};
+
+}  // namespace engine
