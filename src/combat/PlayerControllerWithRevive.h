@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+#include "combat/PlayerController.h"
+
+// The player's character: a lethal hit first asks for a revive. While the answer is awaited the
+// character stays at health 1 and ignores further hits.
+class PlayerControllerWithRevive : public PlayerController {
+public:
+    // Carries the answer: true revives with full health, false lets the held hit kill.
+    engine::Event<std::function<void(bool)>> OnTryToRevive;
+    engine::Event<> OnRevive;
+    bool waitingForRevive = false;
+
+    void TakeDamage(uint64_t damage) override;
+};

@@ -1,0 +1,31 @@
+#include "combat/weapons/WeaponAutomatic.h"
+
+#include <algorithm>
+
+#include "combat/PlayerController.h"
+#include "combat/bullets/BulletBase.h"
+#include "combat/bullets/BulletBasePool.h"
+
+WeaponAutomatic::WeaponAutomatic(std::shared_ptr<WeaponInfoAutomatic> info, PlayerController* character)
+    : WeaponBase(info, character), Info(info) {
+    // A magazine's worth in advance covers a burst in flight.
+    bullets_ = std::make_shared<BulletBasePool>(Info->bulletTemplate, std::max(Info->capacity, 1));
+    if (ModelInstance)
+        modelRemoved_ = ModelInstance->OnRemovedEvents.Subscribe([this] { bullets_->Clear(); });
+}
+
+WeaponAutomatic::~WeaponAutomatic() {
+    if (ModelInstance) ModelInstance->OnRemovedEvents.Unsubscribe(modelRemoved_);
+}
+
+bool WeaponAutomatic::Shoot(glm::vec2 direction) {
+    const Gate gate = CheckShot();
+    if (gate != Gate::Fire) return gate == Gate::UsedUp;
+    const glm::vec2 muzzle = MuzzlePosition();
+    BulletBase* bullet = bullets_->Spawn(ShootPosition());
+    if (!bullet) return false;
+    bullet->Init(Info, *Player, muzzle, direction);
+    StartShot();
+    OnShoot.Invoke(currentBullets, Info->capacity);
+    return true;
+}

@@ -1,0 +1,16 @@
+#include "match/EnvironmentManager.h"
+
+#include "combat/PlayerController.h"
+#include "combat/SingleInstance.h"
+#include "match/CharacterSpawner.h"
+
+void EnvironmentManager::OnCreated() {
+    ClaimSingleInstance(instance_, *this);
+}
+
+PlayerController* EnvironmentManager::GetEnemyOf(const PlayerController* player) const {
+    PlayerController* ofPlayer = playerSpawner ? playerSpawner->Current() : nullptr;
+    PlayerController* ofEnemy = enemySpawner ? enemySpawner->Current() : nullptr;
+    if (player && player == ofPlayer) return ofEnemy;
+    return ofPlayer;
+}
