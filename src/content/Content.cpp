@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/AudioContent.h"
+#include "content/CombatContent.h"
 #include "content/Scenes.h"
 #include "content/UiDemo.h"
 #include "ui/UiAssets.h"
@@ -12,6 +13,7 @@ void RegisterAll() {
     RegisterAudio();
     ui::RegisterUiAssets();
     RegisterUiDemo();
+    RegisterCombatContent();
 }
 
 }  // namespace content
