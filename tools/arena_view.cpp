@@ -1,0 +1,305 @@
+// Watch two characters hop and shoot in the arena. Each side is driven by a simple scripted duelist (or
+// the left one by hand with --manual: W and S hop, the left mouse button fires at the pointer), so the
+// platforms, weapons, bullets and impacts can be looked at without the enemy brain.
+//
+//   arena_view [--player pistol|rifle|shotgun|bazooka] [--enemy ...] [--seed N] [--manual]
+//              [--headless] [--frames N] [--matches N] [--screenshot PATH --screenshot-frame N]
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "GameMain.h"
+#include "combat/PlayerController.h"
+#include "combat/bullets/BulletSuperBase.h"
+#include "combat/weapons/WeaponBase.h"
+#include "match/CharacterCreatorInfo.h"
+#include "match/GameManagerDuel.h"
+#include "platform/core/Application.h"
+#include "platform/core/Backend.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/render/IRenderer.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+struct Options {
+    std::string playerWeapon = "pistol";
+    std::string enemyWeapon = "pistol";
+    uint64_t seed = 1;
+    bool manual = false;
+    bool headless = false;
+    int64_t frames = -1;
+    int matches = -1;
+    std::string screenshot;
+    int64_t screenshotFrame = 240;
+};
+
+std::string WeaponPath(const std::string& name) {
+    std::string upper = name;
+    if (!upper.empty()) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
+    return "Data/Weapons/" + upper;
+}
+
+// A stand-in duelist: hops now and then, aims at the opponent's body with some error and fires when
+// its weapon is ready.
+class ScriptedDuelist : public engine::Component {
+public:
+    engine::Ref<PlayerController> self;
+    engine::Ref<PlayerController> opponent;
+    bool manual = false;
+
+    void Tick() override {
+        GameManagerBase* match = GameManagerBase::InstanceBase();
+        if (!self || !opponent || (match && !match->IsPlaying)) return;
+        if (manual) {
+            Drive();
+            return;
+        }
+        if (engine::Random::Value() < 0.012f) {
+            if (engine::Random::Value() < 0.5f) {
+                self->Up();
+            } else {
+                self->Down();
+            }
+        }
+        WeaponBase* weapon = self->Weapon();
+        if (!weapon || !self->ShootPosition()) return;
+        const bool automatic = weapon->InfoBase->isAutomatic;
+        if (!automatic && engine::Random::Value() > 0.08f) return;
+        const glm::vec2 muzzle(self->ShootPosition()->Position());
+        const glm::vec2 aim =
+            glm::vec2(opponent->Owner().Position()) + glm::vec2(0.0f, engine::Random::Range(-0.9f, 1.0f));
+        const glm::vec2 d = aim - muzzle;
+        if (glm::length(d) > 0.0f) weapon->Shoot(d / glm::length(d));
+    }
+
+private:
+    void Drive() {
+        using engine::Input;
+        if (Input::GetKeyDown(engine::Key::W) || Input::GetKeyDown(engine::Key::UpArrow)) self->Up();
+        if (Input::GetKeyDown(engine::Key::S) || Input::GetKeyDown(engine::Key::DownArrow)) self->Down();
+        WeaponBase* weapon = self->Weapon();
+        engine::Camera* camera = engine::Camera::Main();
+        if (!weapon || !camera || !self->ShootPosition()) return;
+        const bool held = Input::GetMouseButton(engine::MouseButton::Left);
+        const bool pressed = Input::GetMouseButtonDown(engine::MouseButton::Left);
+        if (!(pressed || (held && weapon->InfoBase->isAutomatic))) return;
+        const glm::vec2 target(camera->ScreenToWorldPoint(Input::MousePosition()));
+        const glm::vec2 d = target - glm::vec2(self->ShootPosition()->Position());
+        if (glm::length(d) > 0.0f) weapon->Shoot(d / glm::length(d));
+    }
+};
+
+struct Side {
+    engine::Ref<PlayerController> character;
+    int shots = 0, hits = 0, headshots = 0;
+};
+
+struct Match {
+    Side player, enemy;
+    int number = 0;
+    bool over = false;
+    engine::Ref<GameManagerDuel> manager;
+};
+
+Match& Current() {
+    static Match match;
+    return match;
+}
+
+// Counts shots and hits of one side, bullet by bullet.
+void Follow(Side& side) {
+    WeaponBase* weapon = side.character->Weapon();
+    if (!weapon) return;
+    weapon->OnShoot.Subscribe([&side](int32_t, int32_t) { ++side.shots; });
+    side.character->OnHitTarget.Subscribe([&side](Target&, glm::vec3) { ++side.hits; });
+    weapon->OnBulletShotMoreInfo.Subscribe([&side](glm::vec2, glm::vec2, BulletSuperBase& bullet) {
+        bullet.OnHitTarget.Subscribe([&side](Target&, const BulletHitInfo& hit) {
+            if (hit.isHeadshot) ++side.headshots;
+        });
+    });
+}
+
+void BuildScene(const Options& options) {
+    using engine::AssetDatabase;
+    Match& m = Current();
+    ++m.number;
+    m.over = false;
+    m.player = {};
+    m.enemy = {};
+    engine::Templates::Instantiate("Arena");
+    auto* managerObject = engine::SceneObject::Create("GameManager");
+    auto* manager = managerObject->AddComponent<GameManagerDuel>();
+    manager->playerCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator");
+    manager->enemyCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/EnemyCreator");
+    manager->playerWeapon = AssetDatabase::Load<WeaponInfoBase>(WeaponPath(options.playerWeapon));
+    manager->enemyWeapon = AssetDatabase::Load<WeaponInfoBase>(WeaponPath(options.enemyWeapon));
+    m.manager = manager;
+    manager->OnGameSetup.Subscribe([manager, manual = options.manual] {
+        Match& match = Current();
+        match.player.character = manager->Player;
+        match.enemy.character = manager->Enemy;
+        auto* a = manager->Player->Owner().AddComponent<ScriptedDuelist>();
+        a->self = manager->Player;
+        a->opponent = manager->Enemy;
+        a->manual = manual;
+        auto* b = manager->Enemy->Owner().AddComponent<ScriptedDuelist>();
+        b->self = manager->Enemy;
+        b->opponent = manager->Player;
+        Follow(match.player);
+        Follow(match.enemy);
+    });
+    manager->OnComplete.Subscribe([manager](bool win) {
+        Match& match = Current();
+        match.over = true;
+        const float time = engine::Time::ScaledTime() - manager->FightStartTime();
+        fmt::print(
+            "match {}: {} wins after {:.1f} s | left: {} shots, {} hits, {} headshots | right: {} shots, {} "
+            "hits, "
+            "{} headshots\n",
+            match.number, win ? "left" : "right", time, match.player.shots, match.player.hits,
+            match.player.headshots, match.enemy.shots, match.enemy.hits, match.enemy.headshots);
+        std::fflush(stdout);
+    });
+}
+
+// Health bars and ammunition over each stack.
+void DrawHud(engine::IRenderer& r) {
+    Match& m = Current();
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    auto bar = [&](Side& side, float x) {
+        PlayerController* c = side.character.Get();
+        if (!c) return;
+        const float w = 260.0f, h = 16.0f, y = static_cast<float>(r.Height()) - 40.0f;
+        const float left = x - w * 0.5f;
+        r.FillRect({left - 2, y - 2, w + 4, h + 4}, engine::Color::FromHex("#0d1117"));
+        const float f =
+            c->BaseHealth ? static_cast<float>(c->Health()) / static_cast<float>(c->BaseHealth) : 0.0f;
+        r.FillRect({left, y, w * f, h}, engine::Color::FromHex(f > 0.3f ? "#5cd65c" : "#e8553f"));
+        engine::TextStyle style;
+        style.size = 16;
+        std::string text = fmt::format("{} / {}", c->Health(), c->BaseHealth);
+        if (WeaponBase* weapon = c->Weapon()) {
+            text += weapon->Reloading
+                        ? "   reloading"
+                        : fmt::format("   {} / {}", weapon->CurrentBullets(), weapon->InfoBase->capacity);
+        }
+        r.Text(text, {left, y - 24}, style, engine::Color::White());
+    };
+    bar(m.player, static_cast<float>(r.Width()) * 0.2f);
+    bar(m.enemy, static_cast<float>(r.Width()) * 0.8f);
+    if (m.over) {
+        engine::TextStyle big;
+        big.size = 36;
+        r.Text("K.O.", {static_cast<float>(r.Width()) * 0.5f - 40, static_cast<float>(r.Height()) * 0.5f},
+               big, engine::Color::FromHex("#ffd23f"));
+    }
+}
+
+// Starts the next match a little after the last one ended.
+class MatchLoop : public engine::Component {
+public:
+    Options options;
+    float endedAt = -1.0f;
+    void Tick() override {
+        Match& m = Current();
+        if (!m.over) return;
+        if (endedAt < 0.0f) endedAt = engine::Time::ScaledTime();
+        if (engine::Time::ScaledTime() - endedAt < 2.5f) return;
+        if (options.matches > 0 && m.number >= options.matches) {
+            engine::Engine::RequestQuit();
+            return;
+        }
+        endedAt = -1.0f;
+        engine::SceneManager::LoadSceneAsync("Arena View");
+    }
+};
+
+bool Parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        auto number = [&](auto& out) {
+            const char* v = next();
+            return v && std::from_chars(v, v + std::strlen(v), out).ec == std::errc();
+        };
+        if (arg == "--player" || arg == "--enemy") {
+            const char* v = next();
+            if (!v) return false;
+            (arg == "--player" ? o.playerWeapon : o.enemyWeapon) = v;
+        } else if (arg == "--seed") {
+            if (!number(o.seed)) return false;
+        } else if (arg == "--frames") {
+            if (!number(o.frames)) return false;
+        } else if (arg == "--matches") {
+            if (!number(o.matches)) return false;
+        } else if (arg == "--screenshot") {
+            const char* v = next();
+            if (!v) return false;
+            o.screenshot = v;
+        } else if (arg == "--screenshot-frame") {
+            if (!number(o.screenshotFrame)) return false;
+        } else if (arg == "--manual") {
+            o.manual = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::fputs(
+            "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--headless] "
+            "[--frames N]\n"
+            "                  [--matches N] [--screenshot PATH] [--screenshot-frame N]\n"
+            "weapons: pistol, rifle, shotgun, bazooka\n",
+            stderr);
+        return 2;
+    }
+    engine::Random::Seed(options.seed);
+    game::RegisterContent();
+    engine::SceneManager::Register("Arena View", [options] {
+        BuildScene(options);
+        engine::SceneObject::Create("Match Loop")->AddComponent<MatchLoop>()->options = options;
+    });
+    engine::RenderSystem::AddPass(100, DrawHud);
+    std::unique_ptr<engine::Backend> backend;
+    if (options.headless) {
+        backend = std::make_unique<engine::HeadlessBackend>();
+    } else {
+        backend =
+            std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{1280, 720, "Tuskvale arena"});
+    }
+    engine::Application::SetHeadless(backend->IsHeadless());
+    engine::SceneManager::LoadSceneAsync("Arena View");
+    engine::RunOptions run;
+    run.maxFrames = options.frames;
+    if (!options.screenshot.empty()) {
+        run.screenshotPath = options.screenshot;
+        run.screenshotFrame = options.screenshotFrame;
+        if (run.maxFrames < 0) run.maxFrames = options.screenshotFrame;
+    }
+    engine::Engine::Run(*backend, run);
+    return 0;
+}
