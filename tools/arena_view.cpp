@@ -106,6 +106,7 @@ private:
 struct Side {
     engine::Ref<PlayerController> character;
     int shots = 0, hits = 0, headshots = 0;
+    uint64_t damageTaken = 0;
 };
 
 struct Match {
@@ -126,6 +127,9 @@ void Follow(Side& side) {
     if (!weapon) return;
     weapon->OnShoot.Subscribe([&side](int32_t, int32_t) { ++side.shots; });
     side.character->OnHitTarget.Subscribe([&side](Target&, glm::vec3) { ++side.hits; });
+    side.character->OnHealthChange.Subscribe([&side](uint64_t old, uint64_t now) {
+        if (now < old) side.damageTaken += old - now;
+    });
     weapon->OnBulletShotMoreInfo.Subscribe([&side](glm::vec2, glm::vec2, BulletSuperBase& bullet) {
         bullet.OnHitTarget.Subscribe([&side](Target&, const BulletHitInfo& hit) {
             if (hit.isHeadshot) ++side.headshots;
@@ -166,13 +170,18 @@ void BuildScene(const Options& options) {
         Match& match = Current();
         match.over = true;
         const float time = engine::Time::ScaledTime() - manager->FightStartTime();
-        fmt::print(
-            "match {}: {} wins after {:.1f} s | left: {} shots, {} hits, {} headshots | right: {} shots, {} "
-            "hits, "
-            "{} headshots\n",
-            match.number, win ? "left" : "right", time, match.player.shots, match.player.hits,
-            match.player.headshots, match.enemy.shots, match.enemy.hits, match.enemy.headshots);
-        std::fflush(stdout);
+        // The killing hit is reported to its shooter right after the death: print a frame later.
+        engine::Engine::Post([win, time] {
+            Match& match = Current();
+            fmt::print(
+                "match {}: {} wins after {:.1f} s | left: {} shots, {} hits, {} headshots, {} damage taken | "
+                "right: "
+                "{} shots, {} hits, {} headshots, {} damage taken\n",
+                match.number, win ? "left" : "right", time, match.player.shots, match.player.hits,
+                match.player.headshots, match.player.damageTaken, match.enemy.shots, match.enemy.hits,
+                match.enemy.headshots, match.enemy.damageTaken);
+            std::fflush(stdout);
+        });
     });
 }
 
