@@ -222,11 +222,17 @@ b2World& PhysicsWorld::World() {
 // ---- colliders on their bodies ----------------------------------------------------------------
 
 void PhysicsWorld::DestroyFixtures(Collider2D& c, b2Body* host) {
+    const bool had = c.fixtureCount_ > 0;
     for (int i = 0; i < c.fixtureCount_; ++i) {
         if (host) host->DestroyFixture(c.fixtures_[static_cast<size_t>(i)]);
     }
     c.fixtures_.fill(nullptr);
     c.fixtureCount_ = 0;
+    // Box2D recomputes the mass from the fixtures left: put the body's own mass back at once, so an
+    // impulse before the next step moves it as much as it should.
+    if (had && host) {
+        if (Rigidbody2D* rb = c.attached_.Get()) rb->ApplyMass();
+    }
 }
 
 b2Body* PhysicsWorld::HostOf(const Collider2D& c) {

@@ -2,10 +2,10 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/Collider2D.h"
 
 namespace engine {
 
-class Collider2D;
 class Rigidbody2D;
 
 // The result of a ray cast; empty (false) when nothing was hit. A ray that starts inside a collider hits

@@ -71,6 +71,7 @@ void Rigidbody2D::OnActivated() {
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     body_->SetEnabled(simulated_);
+    ApplyMass();
 }
 
 void Rigidbody2D::OnDeactivated() {

@@ -112,6 +112,18 @@ TEST_F(PhysicsTest, ImpulseVelocityGravityScaleAndAngularVelocity) {
     EXPECT_NEAR(rb->AngularVelocity(), 90.0f, 1.0f);
 }
 
+TEST_F(PhysicsTest, ImpulseRightAfterReactivationMovesTheBodyByItsOwnMass) {
+    Rigidbody2D* rb = DynamicBox("Shot", {0, 0}, {0.2f, 0.2f});
+    rb->SetMass(2.0f);
+    Frames(2);                     // its collider is built on the body
+    rb->Owner().SetActive(false);  // back in a pool
+    rb->Owner().SetActive(true);   // taken again and fired before any step
+    rb->AddForce({10, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->Velocity().x, 5.0f, 1e-5f);
+    Frames(2);
+    EXPECT_NEAR(rb->Mass(), 2.0f, 1e-6f);
+}
+
 TEST_F(PhysicsTest, MovingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
     Rigidbody2D* rb = DynamicBox("Box", {0, 0}, {1, 1});
     rb->SetGravityScale(0.0f);
