@@ -1,7 +1,8 @@
 #include "platform/render/CameraImpulse.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -10,19 +11,10 @@
 namespace engine {
 
 namespace {
-struct Impulse {
-    float start = 0.0f;
-    float amplitude = 0.0f;
-    float frequency = 0.0f;
-    float duration = 0.0f;
-    float phase = 0.0f;
-    glm::vec2 axis{0.0f};
-    bool live = false;
-};
-// A fixed set: a new impulse takes a free slot, or the oldest one.
-std::array<Impulse, 8>& Impulses() {
-    static std::array<Impulse, 8> impulses;
-    return impulses;
+constexpr float kTwoPi = 6.2831853f;
+std::vector<CameraImpulseSource*>& Sources() {
+    static std::vector<CameraImpulseSource*> sources;
+    return sources;
 }
 // Shakes draw from their own generator, so they never shift the game's random numbers.
 RandomSource& Looks() {
@@ -31,50 +23,63 @@ RandomSource& Looks() {
 }
 }  // namespace
 
+void CameraImpulseSource::OnActivated() {
+    Sources().push_back(this);
+}
+
+void CameraImpulseSource::OnDeactivated() {
+    std::erase(Sources(), this);
+    for (Impulse& i : impulses_)
+        i.live = false;
+}
+
 void CameraImpulseSource::GenerateImpulse(glm::vec2 velocity) {
-    auto& impulses = Impulses();
-    Impulse* slot = &impulses[0];
-    for (Impulse& i : impulses) {
+    Impulse* slot = &impulses_[0];
+    for (Impulse& i : impulses_) {
         if (!i.live) {
             slot = &i;
             break;
         }
         if (i.start < slot->start) slot = &i;
     }
-    const float angle = Looks().Range(0.0f, 6.2831853f);
-    *slot = {Time::ScaledTime(),
-             amplitude,
-             frequency,
-             duration,
-             Looks().Range(0.0f, 6.2831853f),
-             glm::vec2(std::cos(angle) * velocity.x, std::sin(angle) * velocity.y),
-             true};
+    const float angle = Looks().Range(0.0f, kTwoPi);
+    *slot = {Time::ScaledTime(), Looks().Range(0.0f, kTwoPi),
+             glm::vec2(std::cos(angle) * velocity.x, std::sin(angle) * velocity.y), true};
+}
+
+glm::vec2 CameraImpulseSource::Offset() const {
+    const float now = Time::ScaledTime();
+    glm::vec2 offset(0.0f);
+    for (const Impulse& i : impulses_) {
+        if (!Running(i, now)) continue;
+        const float age = now - i.start;
+        const float fade = 1.0f - age / duration;
+        const float wave = std::sin(kTwoPi * frequency * age + i.phase);
+        // Across the shake axis too, a little, so the camera does not only slide on a line.
+        const glm::vec2 across(-i.axis.y, i.axis.x);
+        offset += (i.axis * wave + across * 0.5f * std::cos(kTwoPi * frequency * 0.7f * age)) * amplitude *
+                  fade * fade;
+    }
+    return offset;
+}
+
+int CameraImpulseSource::RunningCount() const {
+    const float now = Time::ScaledTime();
+    return static_cast<int>(
+        std::count_if(impulses_.begin(), impulses_.end(), [&](const Impulse& i) { return Running(i, now); }));
 }
 
 glm::vec2 CameraImpulseListener::CurrentOffset() {
-    const float now = Time::ScaledTime();
     glm::vec2 offset(0.0f);
-    for (Impulse& i : Impulses()) {
-        if (!i.live) continue;
-        const float age = now - i.start;
-        if (age >= i.duration || i.duration <= 0.0f) {
-            i.live = false;
-            continue;
-        }
-        const float fade = 1.0f - age / i.duration;
-        const float wave = std::sin(6.2831853f * i.frequency * age + i.phase);
-        // Across the shake axis too, a little, so the camera does not only slide on a line.
-        const glm::vec2 across(-i.axis.y, i.axis.x);
-        offset += (i.axis * wave + across * 0.5f * std::cos(6.2831853f * i.frequency * 0.7f * age)) *
-                  i.amplitude * fade * fade;
-    }
+    for (const CameraImpulseSource* s : Sources())
+        offset += s->Offset();
     return offset;
 }
 
 int CameraImpulseListener::RunningCount() {
     int n = 0;
-    for (const Impulse& i : Impulses())
-        n += i.live ? 1 : 0;
+    for (const CameraImpulseSource* s : Sources())
+        n += s->RunningCount();
     return n;
 }
 

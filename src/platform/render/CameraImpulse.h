@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
@@ -6,7 +8,8 @@
 namespace engine {
 
 // A source of camera-shake impulses: each GenerateImpulse adds one decaying shake, felt by every camera
-// with a CameraImpulseListener. The shape (amplitude in world units, frequency, duration) is editor data.
+// with a CameraImpulseListener while the source is active. The shape (amplitude in world units,
+// frequency, duration) is editor data.
 class CameraImpulseSource : public Component {
 public:
     float amplitude = 0.1f;
@@ -16,6 +19,25 @@ public:
     void GenerateImpulse() { GenerateImpulse({1.0f, 1.0f}); }
     // `velocity` scales the shake along each axis.
     void GenerateImpulse(glm::vec2 velocity);
+    // This source's running impulses summed at the current time.
+    glm::vec2 Offset() const;
+    int RunningCount() const;
+
+    void OnActivated() override;
+    void OnDeactivated() override;
+
+private:
+    struct Impulse {
+        float start = 0.0f;
+        float phase = 0.0f;
+        glm::vec2 axis{0.0f};
+        bool live = false;
+    };
+    bool Running(const Impulse& i, float now) const {
+        return i.live && now >= i.start && now - i.start < duration;
+    }
+    // A few at once: a new impulse takes a free slot, or the oldest one.
+    std::array<Impulse, 4> impulses_{};
 };
 
 // On a camera's object: offsets it by the sum of the running impulses each frame, and only by that (the
@@ -26,7 +48,7 @@ public:
 
     void LateTick() override;
     void OnDeactivated() override;
-    // The offset of the running impulses now (for tests and tools).
+    // The offset of every active source's running impulses now, and how many there are.
     static glm::vec2 CurrentOffset();
     static int RunningCount();
 
