@@ -5,7 +5,7 @@
 #include "combat/bullets/Bullet.h"
 
 // The pool of an automatic weapon's plain bullets: an instance without a plain bullet gets a Bullet the
-// first time it is taken, and is named "bullet".
+// first time it is taken, and is named "bullet". A bullet taken starts at its parent (the muzzle).
 class BulletBasePool : public TemplatePool<BulletBase>, public std::enable_shared_from_this<BulletBasePool> {
 public:
     BulletBasePool(const engine::Template& bullet, int preload) : TemplatePool(bullet, preload) {}
@@ -13,6 +13,9 @@ public:
     BulletBase* Spawn(engine::SceneObject* parent) override {
         if (Cleared() || !pool) return nullptr;
         engine::SceneObject* instance = pool->Take(parent);
+        // Made at the muzzle as a new bullet would be, not where it last ended.
+        instance->SetLocalPosition(glm::vec3(0.0f));
+        instance->SetLocalRotation(0.0f);
         BulletBase* bullet = instance->GetComponent<BulletBase>();
         if (!bullet) {
             instance->SetName("bullet");

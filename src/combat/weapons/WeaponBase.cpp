@@ -7,6 +7,10 @@
 #include "combat/bullets/BulletSuperBase.h"
 #include "platform/core/Time.h"
 
+namespace {
+constexpr float kTimeSlack = 1e-5f;
+}  // namespace
+
 WeaponBase::WeaponBase(std::shared_ptr<WeaponInfoBase> info, PlayerController* character)
     : InfoBase(std::move(info)) {
     engine::SceneObject* model = Utilities::Helper::CreateChild(nullptr, InfoBase->nameId, InfoBase->model);
@@ -105,7 +109,8 @@ engine::Routine WeaponBase::ReloadRoutine(std::shared_ptr<WeaponBase> self) {
 
 WeaponBase::Gate WeaponBase::CheckShot() {
     if (!Player || Reloading || Drawing) return Gate::Refused;
-    if (engine::Time::ScaledTime() - lastShootTime < InfoBase->shootCooldown) return Gate::Refused;
+    // A shot exactly one cool-down after the last is allowed, whatever the rounding of summed frame times.
+    if (engine::Time::ScaledTime() - lastShootTime < InfoBase->shootCooldown - kTimeSlack) return Gate::Refused;
     if (InfoBase->onlyOnGround && !Player->OnGround()) return Gate::Refused;
     if (currentBullets <= 0) {
         Reload();
