@@ -55,10 +55,29 @@ void AddCamera(SceneObject& root) {
 
 void AddBackdrop(SceneObject& root) {
     SceneObject* back = Child(root, "Backdrop");
-    Part(*back, "Far Hills", ShapeRenderer::Shape::Capsule, {40.0f, 6.0f}, "#243246", -30, {0.0f, -5.0f});
+    const glm::vec2 stars[] = {{-9.5f, 5.1f}, {-6.8f, 3.6f}, {-4.1f, 5.4f}, {-0.6f, 4.6f},
+                               {1.9f, 5.6f},  {3.4f, 3.2f},  {5.8f, 4.9f},  {8.7f, 5.3f},
+                               {9.9f, 3.4f},  {-8.2f, 1.9f}, {0.8f, 2.7f},  {6.6f, 2.2f}};
+    for (size_t i = 0; i < std::size(stars); ++i) {
+        Part(*back, "Star " + std::to_string(i), ShapeRenderer::Shape::Circle,
+             glm::vec2(i % 3 == 0 ? 0.09f : 0.06f), "#c9d4e8", -32, stars[i]);
+    }
     Part(*back, "Moon", ShapeRenderer::Shape::Circle, {1.6f, 1.6f}, "#e8e2c8", -31, {-2.5f, 4.0f});
+    const struct {
+        float x, y, d;
+        const char* color;
+        int order;
+    } hills[] = {{-9.0f, -9.5f, 11.0f, "#223047", -30}, {-1.5f, -11.5f, 14.0f, "#223047", -30},
+                 {7.5f, -10.0f, 12.0f, "#223047", -30}, {-5.0f, -10.5f, 10.0f, "#1a2538", -29},
+                 {3.5f, -10.8f, 10.5f, "#1a2538", -29}, {11.0f, -11.0f, 9.0f, "#1a2538", -29}};
+    for (size_t i = 0; i < std::size(hills); ++i) {
+        Part(*back, "Hill " + std::to_string(i), ShapeRenderer::Shape::Circle, glm::vec2(hills[i].d),
+             hills[i].color, hills[i].order, {hills[i].x, hills[i].y});
+    }
     Part(*back, "Ground", ShapeRenderer::Shape::Rectangle, {2 * kViewHalfWidth + 2.0f, 1.2f}, "#2e2a24", -25,
          {0.0f, -kViewHalfHeight + 0.3f});
+    Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {2 * kViewHalfWidth + 2.0f, 0.08f}, "#4a4035",
+         -24, {0.0f, -kViewHalfHeight + 0.9f});
 }
 
 // A wall just outside the view: bullets that miss end on it.
