@@ -8,7 +8,12 @@
 // first time it is taken, and is named "bullet". A bullet taken starts at its parent (the muzzle).
 class BulletBasePool : public TemplatePool<BulletBase>, public std::enable_shared_from_this<BulletBasePool> {
 public:
-    BulletBasePool(const engine::Template& bullet, int preload) : TemplatePool(bullet, preload) {}
+    BulletBasePool(const engine::Template& bullet, int preload) : TemplatePool(bullet, preload) {
+        if (engine::ObjectPool* objects = Pool()) {
+            for (size_t i = 0; i < objects->Owner().ChildCount(); ++i)
+                Adopt(*objects->Owner().Child(i));
+        }
+    }
 
     BulletBase* Spawn(engine::SceneObject* parent) override {
         if (Cleared() || !pool) return nullptr;
@@ -16,12 +21,15 @@ public:
         // Made at the muzzle as a new bullet would be, not where it last ended.
         instance->SetLocalPosition(glm::vec3(0.0f));
         instance->SetLocalRotation(0.0f);
-        BulletBase* bullet = instance->GetComponent<BulletBase>();
-        if (!bullet) {
-            instance->SetName("bullet");
-            bullet = instance->AddComponent<Bullet>();
-        }
+        BulletBase* bullet = Adopt(*instance);
         bullet->pool = weak_from_this();
         return bullet;
+    }
+
+private:
+    static BulletBase* Adopt(engine::SceneObject& instance) {
+        if (BulletBase* bullet = instance.GetComponent<BulletBase>()) return bullet;
+        instance.SetName("bullet");
+        return instance.AddComponent<Bullet>();
     }
 };

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "combat/bullets/WarmPool.h"
 #include "platform/core/ObjectPool.h"
 
 BulletSpawnerPooling::BulletSpawnerPooling(const engine::Template& bullet, const std::string& weaponName)
@@ -22,7 +23,9 @@ BulletSpawnerPooling::BulletSpawnerPooling(const engine::Template& bullet, const
     }
     if (sample->ImpactEffectTemplate().IsValid()) {
         impactsPool = std::make_shared<BulletImpactEffectPool>(sample->ImpactEffectTemplate(), 2);
+        WarmPool(*impactsPool);
     }
+    WarmPool(*pool);
 }
 
 bool BulletSpawnerPooling::CanSpawn() const {

@@ -5,11 +5,13 @@
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletBase.h"
 #include "combat/bullets/BulletBasePool.h"
+#include "combat/bullets/WarmPool.h"
 
 WeaponAutomatic::WeaponAutomatic(std::shared_ptr<WeaponInfoAutomatic> info, PlayerController* character)
     : WeaponBase(info, character), Info(info) {
     // A magazine's worth in advance covers a burst in flight.
     bullets_ = std::make_shared<BulletBasePool>(Info->bulletTemplate, std::max(Info->capacity, 1));
+    WarmPool(*bullets_);
     if (ModelInstance)
         modelRemoved_ = ModelInstance->OnRemovedEvents.Subscribe([this] { bullets_->Clear(); });
 }

@@ -110,7 +110,8 @@ engine::Routine WeaponBase::ReloadRoutine(std::shared_ptr<WeaponBase> self) {
 WeaponBase::Gate WeaponBase::CheckShot() {
     if (!Player || Reloading || Drawing) return Gate::Refused;
     // A shot exactly one cool-down after the last is allowed, whatever the rounding of summed frame times.
-    if (engine::Time::ScaledTime() - lastShootTime < InfoBase->shootCooldown - kTimeSlack) return Gate::Refused;
+    if (engine::Time::ScaledTime() - lastShootTime < InfoBase->shootCooldown - kTimeSlack)
+        return Gate::Refused;
     if (InfoBase->onlyOnGround && !Player->OnGround()) return Gate::Refused;
     if (currentBullets <= 0) {
         Reload();
