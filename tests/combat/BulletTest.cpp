@@ -123,7 +123,7 @@ TEST_F(CombatTest, MissileExplosionDamagesACharacterOnceWhateverPartsItOverlaps)
     ASSERT_TRUE(FramesUntil([&] { return hits > 0; }, 300));
     Frames(5);
     EXPECT_EQ(hits, 1);
-    EXPECT_EQ(duel.enemy->Health(), 800u - 150u);
+    EXPECT_EQ(duel.enemy->Health(), 800u - duel.player->Weapon()->TotalDamagePerBullet);
     EXPECT_EQ(duel.player->Health(), 800u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(CombatTest, AutomaticBulletsAreRemovedByTheirFirstContactAndReused) {
     }
     FramesUntil([&] { return hits == 10; }, 200);
     EXPECT_EQ(hits, 10);
-    EXPECT_EQ(duel.enemy->Health(), 800u - 10u * 22u);
+    EXPECT_EQ(duel.enemy->Health(), 800u - 10u * static_cast<uint64_t>(rifle->damagePerBullet));
     Frames(10);
     EXPECT_TRUE(engine::Engine::FindObjectsOfType<BulletBase>().empty());  // every one back in its pool
 }
