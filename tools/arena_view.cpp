@@ -16,6 +16,7 @@
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
+#include "content/AudioContent.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
 #include "platform/core/Application.h"
@@ -289,6 +290,7 @@ int main(int argc, char** argv) {
     engine::Random::Seed(options.seed);
     game::RegisterContent();
     engine::SceneManager::Register("Arena View", [options] {
+        content::AddAudioManager(*engine::SceneObject::Create("Audio"));
         BuildScene(options);
         engine::SceneObject::Create("Match Loop")->AddComponent<MatchLoop>()->options = options;
     });

@@ -6,6 +6,7 @@
 #include "combat/bullets/BulletRb.h"
 #include "content/CombatContent.h"
 #include "content/ShapeBuilder.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/CapsuleCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -69,6 +70,8 @@ void Missile(SceneObject& root) {
     missile->innerRadius = 0.6f;
     missile->m_rotateSpeed = 200.0f;
     missile->m_hitParticlesTemplate = "Explosion";
+    missile->explosionSFX.clip = engine::AudioClips::Load("Sounds/Shots/Shotgun");
+    missile->explosionSFX.pitch = 0.45f;
 }
 
 void Impact(SceneObject& root, int count, float lifetime, float speed, float size, const char* color) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/audio/AudioMngr.h"
 #include "combat/CameraShake.h"
 #include "combat/PlayerController.h"
 #include "combat/Target.h"
@@ -107,7 +108,11 @@ void BulletHomingMissile::HitTarget(Target& struck, const BulletHitInfo& record)
 }
 
 void BulletHomingMissile::HandleImpactEffect(const BulletHitInfo& record) {
-    // The explosion sound plays here on the effects channel.
+    using Utilities::Audio::AudioMngr;
+    if (explosionSFX.Clip()) {
+        if (AudioMngr::Audio* effects = AudioMngr::TryPlayer(AudioMngr::Type::SFX))
+            effects->Play(explosionSFX);
+    }
     BulletRb::HandleImpactEffect(record);
     CameraShake::Shake(CameraShake::Force::Strong);
 }

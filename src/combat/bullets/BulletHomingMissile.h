@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "app/audio/ClipInfo.h"
 #include "combat/bullets/BulletRb.h"
 
 // The bazooka's missile: flies at its weapon's speed, steers at the enemy (or straight on at a far aim
@@ -9,6 +10,7 @@ class BulletHomingMissile : public BulletRb {
 public:
     float m_speed = 0.0f;
     float m_rotateSpeed = 200.0f;  // degrees per second when the target is square to the course
+    Utilities::Audio::ClipInfo explosionSFX;
     float radius = 5.0f;
     float innerRadius = 1.5f;
     bool followTarget = false;

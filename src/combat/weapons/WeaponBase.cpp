@@ -1,6 +1,7 @@
 #include "combat/weapons/WeaponBase.h"
 
 #include "app/Helper.h"
+#include "app/audio/AudioMngr.h"
 #include "combat/Damage.h"
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSpawnerPooling.h"
@@ -122,6 +123,13 @@ WeaponBase::Gate WeaponBase::CheckShot() {
         return Gate::UsedUp;
     }
     return Gate::Fire;
+}
+
+void WeaponBase::PlayShotSound() const {
+    if (!InfoBase->shotSound.Clip()) return;
+    using Utilities::Audio::AudioMngr;
+    if (AudioMngr::Audio* effects = AudioMngr::TryPlayer(AudioMngr::Type::SFX))
+        effects->Play(InfoBase->shotSound);
 }
 
 void WeaponBase::StartShot() {

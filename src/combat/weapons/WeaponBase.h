@@ -72,8 +72,8 @@ protected:
     Gate CheckShot();
     void StartShot();
     glm::vec2 MuzzlePosition() const;
-    // Hook of the shot sound, played on the effects channel.
-    void PlayShotSound() {}
+    // The asset's shot sound on the effects channel (when the match has an audio manager).
+    void PlayShotSound() const;
 
 private:
     static engine::Routine ReloadRoutine(std::shared_ptr<WeaponBase> self);

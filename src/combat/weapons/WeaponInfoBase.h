@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/audio/ClipInfo.h"
 #include "combat/weapons/RecoilData.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Templates.h"
@@ -28,6 +29,8 @@ public:
     float reloadTime = 1.0f;
     float drawTime = 0.5f;  // shown by the HUD; drawing itself is instant
     float shootCooldown = 0.1f;
+    Utilities::Audio::ClipInfo shotSound;    // every shot, on the effects channel
+    Utilities::Audio::ClipInfo reloadSound;  // not played by the weapons
     RecoilData recoil;
     int32_t cost = 1000;
     bool purchasable = true;
@@ -52,6 +55,8 @@ public:
         v("reloadTime", reloadTime);
         v("drawTime", drawTime);
         v("shootCooldown", shootCooldown);
+        v("shotSound", shotSound);
+        v("reloadSound", reloadSound);
         v("recoil", recoil);
         v("cost", cost);
         v("purchasable", purchasable);
