@@ -13,7 +13,7 @@ namespace {
 using engine::SceneObject;
 using engine::ShapeRenderer;
 
-struct ModelSpec {
+struct ModelLayout {
     glm::vec2 muzzle;
     glm::vec2 shellPort;
     glm::vec2 grip{0.0f, 0.0f};  // where the hand holds it, in the model
@@ -22,24 +22,24 @@ struct ModelSpec {
 
 // The parts every model has; `draw` adds the model's own shapes under its sprite object.
 template <class Draw>
-void BuildModel(SceneObject& root, const ModelSpec& spec, Draw draw) {
+void BuildModel(SceneObject& root, const ModelLayout& layout, Draw draw) {
     auto* model = root.AddComponent<WeaponModelBase>();
     model->aimPosition = {0.45f, 0.0f, 0.0f};  // the hand's place on the arm when aiming
-    model->rightHandPosition = {-spec.grip, 0.0f};
+    model->rightHandPosition = {-layout.grip, 0.0f};
     SceneObject* sprite = Child(root, "Sprite");
     draw(*sprite);
     model->sprite = sprite;
-    SceneObject* muzzle = Child(root, "Muzzle", spec.muzzle);
+    SceneObject* muzzle = Child(root, "Muzzle", layout.muzzle);
     model->shootPosition = muzzle;
     SceneObject* flash = Child(*muzzle, "Muzzle Flash");
     model->muzzleFlash = Burst(*flash, 7, 0.07f, 2.5f, 0.12f, "#ffe27a");
-    if (spec.automatic) {
+    if (layout.automatic) {
         model->muzzleFlash->emissionRate = 60.0f;
         model->muzzleFlash->loop = true;
     }
-    SceneObject* shell = Child(root, "Shell", spec.shellPort);
+    SceneObject* shell = Child(root, "Shell", layout.shellPort);
     model->bulletShell = Burst(*shell, 1, 0.35f, 1.6f, 0.06f, "#d4a64a");
-    if (spec.automatic) {
+    if (layout.automatic) {
         model->bulletShell->emissionRate = 10.0f;
         model->bulletShell->loop = true;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -15,9 +15,7 @@ std::vector<Ref<Camera>>& Cameras() {
 }
 }  // namespace
 
-void Camera::OnActivated() {
-    Cameras().emplace_back(this);
-}
+void Camera::OnActivated() { Cameras().emplace_back(this); }
 void Camera::OnDeactivated() {
     std::erase_if(Cameras(), [this](const Ref<Camera>& c) { return !c || c.Get() == this; });
 }
@@ -33,17 +31,12 @@ Camera* Camera::Main() {
 }
 
 float Camera::Aspect() const {
-    return Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height())
-                                : 16.0f / 9.0f;
+    return Screen::Height() > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height()) : 16.0f / 9.0f;
 }
 
-float Camera::PixelsPerUnit() const {
-    return static_cast<float>(Screen::Height()) / (2.0f * orthographicSize);
-}
+float Camera::PixelsPerUnit() const { return static_cast<float>(Screen::Height()) / (2.0f * orthographicSize); }
 
-glm::vec2 Camera::HalfExtents() const {
-    return {orthographicSize * Aspect(), orthographicSize};
-}
+glm::vec2 Camera::HalfExtents() const { return {orthographicSize * Aspect(), orthographicSize}; }
 
 glm::vec2 Camera::WorldToViewportPoint(glm::vec3 world) const {
     const glm::vec3 centre = Owner().Position();

@@ -9,9 +9,7 @@ void NullRenderer::Clear(Color color) {
     commands_.push_back({Command::Kind::Clear, color, {0, 0, float(width_), float(height_)}, {}, 0, {}});
 }
 
-void NullRenderer::FillRect(Rect rect, Color color) {
-    commands_.push_back({Command::Kind::Rect, color, rect, {}, 0, {}});
-}
+void NullRenderer::FillRect(Rect rect, Color color) { commands_.push_back({Command::Kind::Rect, color, rect, {}, 0, {}}); }
 
 void NullRenderer::FillPolygon(const glm::vec2* points, int count, Color color) {
     Command c{Command::Kind::Polygon, color, {}, {points, points + count}, 0, {}};
@@ -27,35 +25,23 @@ void NullRenderer::FillPolygon(const glm::vec2* points, int count, Color color) 
 }
 
 void NullRenderer::FillCircle(glm::vec2 center, float radius, Color color) {
-    commands_.push_back({Command::Kind::Circle,
-                         color,
-                         {center.x - radius, center.y - radius, 2 * radius, 2 * radius},
-                         {center},
-                         radius,
-                         {}});
+    commands_.push_back({Command::Kind::Circle, color, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, {center}, radius, {}});
 }
 
 void NullRenderer::Line(glm::vec2 from, glm::vec2 to, float width, Color color) {
     glm::vec2 lo = glm::min(from, to), hi = glm::max(from, to);
-    commands_.push_back(
-        {Command::Kind::Line, color, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, {from, to}, width, {}});
+    commands_.push_back({Command::Kind::Line, color, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, {from, to}, width, {}});
 }
 
 glm::vec2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
     size_t glyphs = 0;
-    for (unsigned char c : utf8)
-        glyphs += (c & 0xC0) != 0x80 ? 1 : 0;
+    for (unsigned char c : utf8) glyphs += (c & 0xC0) != 0x80 ? 1 : 0;
     return {static_cast<float>(glyphs) * style.size * 0.55f, style.size * 1.2f};
 }
 
 void NullRenderer::Text(std::string_view utf8, glm::vec2 origin, const TextStyle& style, Color color) {
     const glm::vec2 size = MeasureText(utf8, style);
-    commands_.push_back({Command::Kind::Text,
-                         color,
-                         {origin.x, origin.y, size.x, size.y},
-                         {origin},
-                         style.size,
-                         std::string(utf8)});
+    commands_.push_back({Command::Kind::Text, color, {origin.x, origin.y, size.x, size.y}, {origin}, style.size, std::string(utf8)});
 }
 
 }  // namespace engine

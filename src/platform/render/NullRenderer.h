@@ -12,9 +12,9 @@ public:
     struct Command {
         enum class Kind { Clear, Rect, Polygon, Circle, Line, Text } kind;
         Color color;
-        Rect rect;                      // Rect; bounds of the others
-        std::vector<glm::vec2> points;  // Polygon, Line (two), Circle (centre)
-        float size = 0;                 // Circle radius, Line width, Text size
+        Rect rect;                        // Rect; bounds of the others
+        std::vector<glm::vec2> points;    // Polygon, Line (two), Circle (centre)
+        float size = 0;                   // Circle radius, Line width, Text size
         std::string text;
     };
 

@@ -26,8 +26,7 @@ Subscription RenderSystem::AddPass(int order, std::function<void(IRenderer&)> pa
     auto& passes = Passes();
     const uint64_t id = nextPassId++;
     passes.push_back({order, id, std::move(pass)});
-    std::stable_sort(passes.begin(), passes.end(),
-                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return {id};
 }
 
@@ -40,19 +39,15 @@ void RenderSystem::Render(IRenderer& renderer) {
     renderer.Clear(camera ? camera->background : Color::Black());
     auto passes = Passes();  // a pass may add or remove passes
     size_t next = 0;
-    for (; next < passes.size() && passes[next].order < 0; ++next)
-        passes[next].draw(renderer);
+    for (; next < passes.size() && passes[next].order < 0; ++next) passes[next].draw(renderer);
     if (camera) {
         std::vector<ShapeRenderer*> shapes = ShapeRenderer::Visible();
         std::stable_sort(shapes.begin(), shapes.end(), [](const ShapeRenderer* a, const ShapeRenderer* b) {
-            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
-                                                      : a->order_ < b->order_;
+            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order_ < b->order_;
         });
-        for (ShapeRenderer* s : shapes)
-            s->Draw(renderer, *camera);
+        for (ShapeRenderer* s : shapes) s->Draw(renderer, *camera);
     }
-    for (; next < passes.size(); ++next)
-        passes[next].draw(renderer);
+    for (; next < passes.size(); ++next) passes[next].draw(renderer);
 }
 
 }  // namespace engine

@@ -17,18 +17,14 @@ std::vector<ShapeRenderer*>& List() {
 uint64_t nextOrder = 0;
 }  // namespace
 
-const std::vector<ShapeRenderer*>& ShapeRenderer::Visible() {
-    return List();
-}
+const std::vector<ShapeRenderer*>& ShapeRenderer::Visible() { return List(); }
 
 void ShapeRenderer::OnActivated() {
     order_ = nextOrder++;
     List().push_back(this);
 }
 
-void ShapeRenderer::OnDeactivated() {
-    std::erase(List(), this);
-}
+void ShapeRenderer::OnDeactivated() { std::erase(List(), this); }
 
 float ShapeRenderer::GetFloat(const std::string& name, float fallback) const {
     auto it = floats_.find(name);
@@ -49,8 +45,7 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
     switch (shape) {
         case Shape::Rectangle: {
             const glm::vec2 h = size * 0.5f;
-            const glm::vec2 quad[4] = {toScreen({-h.x, -h.y}), toScreen({h.x, -h.y}), toScreen({h.x, h.y}),
-                                       toScreen({-h.x, h.y})};
+            const glm::vec2 quad[4] = {toScreen({-h.x, -h.y}), toScreen({h.x, -h.y}), toScreen({h.x, h.y}), toScreen({-h.x, h.y})};
             renderer.FillPolygon(quad, 4, c);
             break;
         }
@@ -65,8 +60,7 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
             const glm::vec2 a = vertical ? glm::vec2(0, -half) : glm::vec2(-half, 0);
             const glm::vec2 b = vertical ? glm::vec2(0, half) : glm::vec2(half, 0);
             const glm::vec2 side = vertical ? glm::vec2(radius, 0) : glm::vec2(0, radius);
-            const glm::vec2 quad[4] = {toScreen(a - side), toScreen(a + side), toScreen(b + side),
-                                       toScreen(b - side)};
+            const glm::vec2 quad[4] = {toScreen(a - side), toScreen(a + side), toScreen(b + side), toScreen(b - side)};
             renderer.FillPolygon(quad, 4, c);
             const float r = radius * std::abs(vertical ? scale.x : scale.y) * ppu;
             renderer.FillCircle(toScreen(a), r, c);
@@ -75,12 +69,13 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
         }
         case Shape::Polyline:
             for (size_t i = 1; i < points.size(); ++i) {
-                const glm::vec2 from =
-                    worldSpace ? camera.WorldToScreenPoint({points[i - 1], 0}) : toScreen(points[i - 1]);
-                const glm::vec2 to =
-                    worldSpace ? camera.WorldToScreenPoint({points[i], 0}) : toScreen(points[i]);
-                const float keep =
-                    taper ? 1.0f - static_cast<float>(i - 1) / static_cast<float>(points.size() - 1) : 1.0f;
+                const glm::vec2 from = worldSpace ? camera.WorldToScreenPoint({points[i - 1], 0}) : toScreen(points[i - 1]);
+                const glm::vec2 to = worldSpace ? camera.WorldToScreenPoint({points[i], 0}) : toScreen(points[i]);
+                if (!taper) {
+                    renderer.Line(from, to, lineWidth * ppu, c);
+                    continue;
+                }
+                const float keep = 1.0f - static_cast<float>(i - 1) / static_cast<float>(points.size() - 1);
                 renderer.Line(from, to, std::max(lineWidth * ppu * keep, 1.0f), c.WithAlpha(c.a * keep));
             }
             break;

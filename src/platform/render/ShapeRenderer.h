@@ -18,14 +18,14 @@ class ShapeRenderer : public Component {
 public:
     enum class Shape { Rectangle, Circle, Capsule, Polyline };
     Shape shape = Shape::Rectangle;
-    glm::vec2 size{1.0f, 1.0f};    // world units before the object's scale (a circle's diameter is size.x)
+    glm::vec2 size{1.0f, 1.0f};   // world units before the object's scale (a circle's diameter is size.x)
     glm::vec2 offset{0.0f, 0.0f};  // local
     Color color = Color::White();
     int sortingOrder = 0;
-    float lineWidth = 0.05f;        // Polyline, world units
-    std::vector<glm::vec2> points;  // Polyline, local (or world when worldSpace)
-    bool worldSpace = false;        // Polyline points are world points
-    bool taper = false;             // Polyline: width and alpha fall off from the first point to the last
+    float lineWidth = 0.05f;           // Polyline, world units
+    std::vector<glm::vec2> points;      // Polyline, local (or world when worldSpace)
+    bool worldSpace = false;            // Polyline points are world points
+    bool taper = false;                 // Polyline: width and alpha fall off from the first point to the last
 
     // Material float properties ("_Fade" and the like). "_Fade" multiplies the alpha.
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
