@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider2D.h"
 
 namespace Utilities {
 
@@ -76,6 +77,27 @@ void Helper::SetLayerRecursively(engine::SceneObject& object, int layerNumber) {
 void Helper::SetLayerRecursively(engine::SceneObject& object, LayerMask mask) {
     if (mask.value == 0) return;
     SetLayerRecursively(object, static_cast<int>(std::bit_width(mask.value)) - 1);
+}
+
+std::array<glm::vec3, 4> Helper::GetVerticesFromCollider2D(engine::BoxCollider2D& collider, bool, float) {
+    engine::SceneObject& object = collider.Owner();
+    const float rotation = object.Rotation();
+    // The box's own extents are read with the object unrotated.
+    object.SetRotation(0.0f);
+    const engine::Bounds bounds = collider.GetBounds();
+    const glm::vec3 position = object.Position();
+    object.SetRotation(rotation);
+    const float r = glm::radians(rotation);
+    const float c = std::cos(r), s = std::sin(r);
+    const glm::vec2 centre = bounds.center - glm::vec2(position);
+    const glm::vec2 e = bounds.extents;
+    const glm::vec2 corners[4] = {{e.x, e.y}, {-e.x, e.y}, {-e.x, -e.y}, {e.x, -e.y}};
+    std::array<glm::vec3, 4> out;
+    for (size_t i = 0; i < 4; ++i) {
+        const glm::vec2 p = centre + corners[i];
+        out[i] = {c * p.x - s * p.y, s * p.x + c * p.y, 0.0f};
+    }
+    return out;
 }
 
 }  // namespace Utilities

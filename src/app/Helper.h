@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -7,6 +8,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
+
+namespace engine {
+class BoxCollider2D;
+}
 
 namespace Utilities {
 
@@ -69,6 +74,12 @@ public:
     // The layer is the mask's highest set bit (its single layer for a one-layer mask); an empty mask
     // changes nothing.
     static void SetLayerRecursively(engine::SceneObject& object, LayerMask mask);
+
+    // The four corners of a box collider as offsets from its object's position, in world orientation:
+    // the unrotated box's (+,+), (-,+), (-,-), (+,-) corners turned by the object's rotation. The last two
+    // arguments are not used.
+    static std::array<glm::vec3, 4> GetVerticesFromCollider2D(engine::BoxCollider2D& collider, bool useHeight = false,
+                                                              float height = -1.0f);
 
 private:
     template <class List>

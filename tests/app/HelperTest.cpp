@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/physics/BoxCollider2D.h"
+
 #include <array>
 #include <set>
 #include <string>
@@ -161,6 +163,29 @@ TEST_F(Helpers, LayersReachInactiveDescendantsAndMasksNameTheHighestLayer) {
     EXPECT_TRUE(Helper::LayerIsInMask(31, -1));
     EXPECT_FALSE(Helper::LayerIsInMask(32, -1));
     EXPECT_FALSE(Helper::LayerIsInMask(-1, -1));
+}
+
+}  // namespace
+
+namespace {
+
+class HelperColliders : public testsupport::EngineTest {};
+
+TEST_F(HelperColliders, BoxCornersAreOffsetsFromThePositionInWorldOrientation) {
+    auto* object = engine::SceneObject::Create("box");
+    auto* box = object->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({4, 2});
+    box->SetOffset({1, 0});
+    object->SetPosition({10, 5, 0});
+    object->SetRotation(90.0f);
+    const auto corners = Utilities::Helper::GetVerticesFromCollider2D(*box);
+    // Unrotated the corners sit at (1 +- 2, +-1) from the position; a quarter turn maps (x, y) to (-y, x).
+    const glm::vec2 expected[4] = {{-1, 3}, {-1, -1}, {1, -1}, {1, 3}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(corners[i].x, expected[i].x, 1e-5) << i;
+        EXPECT_NEAR(corners[i].y, expected[i].y, 1e-5) << i;
+    }
+    EXPECT_FLOAT_EQ(object->Rotation(), 90.0f);  // put back
 }
 
 }  // namespace
