@@ -2,6 +2,7 @@
 
 #include "content/AudioContent.h"
 #include "content/CombatContent.h"
+#include "content/EnemyBrainContent.h"
 #include "content/Scenes.h"
 #include "content/UiDemo.h"
 #include "ui/UiAssets.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     ui::RegisterUiAssets();
     RegisterUiDemo();
     RegisterCombatContent();
+    RegisterEnemyBrain();
 }
 
 }  // namespace content

@@ -1,0 +1,148 @@
+#include "content/DuelReferee.h"
+
+#include <stdexcept>
+
+#include "combat/PlayerController.h"
+#include "combat/ai/CharacterAI.h"
+#include "combat/ai/PlayerAIInfoBase.h"
+#include "combat/weapons/WeaponAutomatic.h"
+#include "combat/weapons/WeaponBase.h"
+#include "match/CharacterCreatorInfo.h"
+#include "match/GameManagerDuel.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+namespace content {
+
+namespace {
+
+std::shared_ptr<CharacterCreatorInfo> Creator(const char* characterTemplate, const std::string& infoPath,
+                                              std::shared_ptr<PlayerAIInfoBase> info) {
+    auto creator = std::make_shared<CharacterCreatorInfo>();
+    creator->characterTemplate = characterTemplate;
+    creator->info.path = infoPath;
+    creator->info.asset = std::move(info);
+    return creator;
+}
+
+std::shared_ptr<WeaponInfoBase> WeaponFor(const std::string& name, const PlayerAIInfoBase& brain) {
+    if (name.empty()) {
+        if (!brain.defaultWeapon) throw std::runtime_error("The enemy tuning asset names no default weapon");
+        return brain.defaultWeapon.asset;
+    }
+    return engine::AssetDatabase::Load<WeaponInfoBase>("Data/Weapons/" + name);
+}
+
+}  // namespace
+
+void DuelReferee::OnCreated() {
+    auto brain = engine::AssetDatabase::Load<PlayerAIInfoBase>(config_.brainInfo);
+    auto* manager = engine::SceneObject::Create("GameManager", &Owner())->AddComponent<GameManagerDuel>();
+    // The left side wears the player's look; both sides play under the same brain.
+    manager->playerCreator = Creator("Player Character", config_.brainInfo, brain);
+    manager->enemyCreator = Creator("Enemy Character", config_.brainInfo, brain);
+    manager->playerWeapon = WeaponFor(config_.weapons[0], *brain);
+    manager->enemyWeapon = WeaponFor(config_.weapons[1], *brain);
+    manager->OnGameSetup.Subscribe(Owner(), [this] { OnSetup(); });
+    manager->OnComplete.Subscribe(Owner(),
+                                  [this](bool leftWon) { End(leftWon ? DuelSide::Left : DuelSide::Right); });
+    match_ = manager;
+}
+
+void DuelReferee::OnSetup() {
+    PlayerController* left = Character(DuelSide::Left);
+    PlayerController* right = Character(DuelSide::Right);
+    // Both brains keep the same rhythm, so shots of the two sides often land in one frame and the side
+    // that acts first wins a close fight: a toss of the seed decides which side that is.
+    const bool rightFirst = (config_.seed & 1u) != 0;
+    for (auto [me, enemy] : rightFirst ? std::array{std::pair{right, left}, std::pair{left, right}}
+                                       : std::array{std::pair{left, right}, std::pair{right, left}}) {
+        auto* brain = me->Owner().AddComponent<CharacterAI>();
+        brain->Me = me;
+        brain->Enemy = enemy;
+        brain->Setup();
+    }
+    Follow(0);
+    Follow(1);
+}
+
+// Shots are counted bullet by bullet; a hit counts when the opponent lost health to it, and it is a
+// headshot when it took more than a body shot deals.
+void DuelReferee::Follow(int side) {
+    PlayerController* me = Character(static_cast<DuelSide>(side));
+    PlayerController* enemy = Character(static_cast<DuelSide>(1 - side));
+    WeaponBase* weapon = me->Weapon();
+    Counter& mine = counters_[static_cast<size_t>(side)];
+    Counter& theirs = counters_[static_cast<size_t>(1 - side)];
+    mine.stats.weapon = weapon ? weapon->InfoBase->id : "none";
+    if (!weapon) return;
+    if (dynamic_cast<WeaponAutomatic*>(weapon)) {
+        weapon->OnShoot.Subscribe(Owner(), [&mine](int32_t, int32_t) { ++mine.stats.shots; });
+    } else {
+        weapon->OnBulletShotMoreInfo.Subscribe(
+            Owner(), [&mine](glm::vec2, glm::vec2, BulletSuperBase&) { ++mine.stats.shots; });
+    }
+    enemy->OnHealthChange.Subscribe(Owner(), [&theirs](uint64_t old, uint64_t now) {
+        if (now < old) theirs.pendingDamage = old - now;
+    });
+    const uint64_t bodyDamage = weapon->TotalDamagePerBullet;
+    engine::Ref<PlayerController> opponent = enemy;
+    me->OnHitTarget.Subscribe(Owner(), [&mine, &theirs, opponent, bodyDamage](Target& target, glm::vec3) {
+        if (&target != opponent.Get()) return;
+        const uint64_t dealt = theirs.pendingDamage;
+        theirs.pendingDamage = 0;
+        if (dealt == 0) return;  // no damage: the fight was not on
+        ++mine.stats.hits;
+        if (dealt > bodyDamage) ++mine.stats.headshots;
+    });
+}
+
+void DuelReferee::Tick() {
+    if (over_ || !FightStarted()) return;
+    if (MatchTime() >= config_.timeLimit) {
+        if (GameManagerDuel* match = match_.Get()) match->StopGame();
+        End(DuelSide::None);
+    }
+}
+
+void DuelReferee::End(DuelSide winner) {
+    if (over_) return;
+    over_ = true;
+    winner_ = winner;
+    endTime_ = engine::Time::ScaledTime();
+}
+
+bool DuelReferee::FightStarted() const {
+    const GameManagerDuel* match = match_.Get();
+    return match && match->FightStartTime() >= 0.0f;
+}
+
+float DuelReferee::MatchTime() const {
+    if (!FightStarted()) return 0.0f;
+    const float now = over_ ? endTime_ : engine::Time::ScaledTime();
+    return now - match_->FightStartTime();
+}
+
+PlayerController* DuelReferee::Character(DuelSide side) const {
+    const GameManagerDuel* match = match_.Get();
+    if (!match) return nullptr;
+    if (side == DuelSide::Left) return match->Player.Get();
+    if (side == DuelSide::Right) return match->Enemy.Get();
+    return nullptr;
+}
+
+DuelResult DuelReferee::Result() const {
+    DuelResult result;
+    result.seed = config_.seed;
+    result.winner = winner_;
+    result.matchTime = MatchTime();
+    for (int side = 0; side < 2; ++side) {
+        result.sides[static_cast<size_t>(side)] = counters_[static_cast<size_t>(side)].stats;
+        const PlayerController* c = Character(static_cast<DuelSide>(side));
+        result.sides[static_cast<size_t>(side)].health = c ? c->Health() : 0;
+    }
+    return result;
+}
+
+}  // namespace content

@@ -1,0 +1,51 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "content/DuelTypes.h"
+#include "match/GameManagerDuel.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class PlayerController;
+
+namespace content {
+
+// Runs one duel in the arena: makes the match, puts a standard enemy brain on each character with the
+// other as its opponent, counts shots, hits and headshots per side, and ends the fight at the time
+// limit. Its statistics are final once IsOver.
+class DuelReferee : public engine::Component {
+public:
+    DuelReferee() = default;
+    explicit DuelReferee(DuelConfig config) : config_(std::move(config)) {}
+
+    void OnCreated() override;
+    void Tick() override;
+
+    bool IsOver() const { return over_; }
+    bool FightStarted() const;
+    // Seconds of fight so far (frozen once the duel is over).
+    float MatchTime() const;
+    DuelResult Result() const;
+    PlayerController* Character(DuelSide side) const;
+    GameManagerDuel* Match() const { return match_.Get(); }
+    const DuelConfig& Config() const { return config_; }
+
+private:
+    struct Counter {
+        DuelSideStats stats;
+        uint64_t pendingDamage = 0;  // the side's last loss of health, not yet claimed by a hit
+    };
+    void OnSetup();
+    void Follow(int side);
+    void End(DuelSide winner);
+
+    DuelConfig config_;
+    engine::Ref<GameManagerDuel> match_;
+    std::array<Counter, 2> counters_;
+    DuelSide winner_ = DuelSide::None;
+    bool over_ = false;
+    float endTime_ = 0.0f;
+};
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace content {
+
+enum class DuelSide : int { None = -1, Left = 0, Right = 1 };
+
+// One duel between two characters under the standard enemy brain, in the "Arena".
+struct DuelConfig {
+    uint64_t seed = 1;
+    // Weapon asset names under Data/Weapons, left then right; an empty name takes the brain's own
+    // default weapon.
+    std::array<std::string, 2> weapons;
+    float timeLimit = 60.0f;  // seconds of fight after the countdown
+    std::string brainInfo = "Data/Enemies/StandardEnemy";
+};
+
+struct DuelSideStats {
+    std::string weapon;  // the weapon's id
+    uint64_t shots = 0;  // bullets fired (each pellet of a shotgun counts)
+    uint64_t hits = 0;   // bullets that damaged the opponent
+    uint64_t headshots = 0;
+    uint64_t health = 0;  // at the end
+};
+
+struct DuelResult {
+    uint64_t seed = 0;
+    DuelSide winner = DuelSide::None;  // None: the time limit was reached
+    float matchTime = 0.0f;            // seconds of fight
+    std::array<DuelSideStats, 2> sides;
+    bool aborted = false;  // a watched duel whose window was closed
+};
+
+}  // namespace content

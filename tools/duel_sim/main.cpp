@@ -1,0 +1,183 @@
+// Duel simulator: two characters under the standard enemy brain fight in the arena, one match after
+// another, headless by default or in a window to watch. Match i plays with seed + i, so any match can
+// be replayed alone with --seed (seed + i) --matches 1; a headless and a watched run of one seed give
+// the same result (the window runs on the same fixed frame time).
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "GameMain.h"
+#include "content/Duel.h"
+#include "platform/core/Backend.h"
+#include "platform/sdl/SdlBackend.h"
+
+namespace {
+
+struct SimOptions {
+    uint64_t seed = 1;
+    int matches = 1;
+    float timeLimit = 60.0f;
+    std::vector<std::string> weapons{"Pistol", "Pistol"};
+    bool window = false;
+    std::string screenshot;
+    int64_t screenshotFrame = 600;
+    bool help = false;
+};
+
+const char* kUsage =
+    "Usage: duel_sim [options]\n"
+    "  --seed N          seed of the first match; match i plays with N + i (default 1)\n"
+    "  --matches N       number of matches (default 1)\n"
+    "  --time-limit S    seconds of game time a match may last (default 60)\n"
+    "  --weapons A[,B]   weapon of the left and the right character, by asset name under Data/Weapons\n"
+    "                    (Pistol, Rifle, Shotgun, Bazooka); one name arms both (default Pistol)\n"
+    "  --window          watch the matches in a window instead of running headless\n"
+    "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
+    "  --screenshot-frame N  the frame of that match to save (default 600)\n"
+    "  --help            this text\n"
+    "Exit status: 0 when every match ended with a winner, 3 when one reached the time limit, 2 on bad\n"
+    "options, 1 on a start-up failure.\n";
+
+template <class T>
+bool ParseNumber(const char* text, T& out) {
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+std::vector<std::string> SplitNames(const std::string& list) {
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= list.size()) {
+        const size_t comma = list.find(',', start);
+        const size_t end = comma == std::string::npos ? list.size() : comma;
+        names.push_back(list.substr(start, end - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return names;
+}
+
+bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needs = [&](const char* what) {
+            error = arg + " needs " + what;
+            return false;
+        };
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--window") {
+            o.window = true;
+        } else if (arg == "--seed") {
+            if (!value || !ParseNumber(value, o.seed)) return needs("a whole number");
+            ++i;
+        } else if (arg == "--matches") {
+            if (!value || !ParseNumber(value, o.matches) || o.matches < 1)
+                return needs("a number of matches from 1");
+            ++i;
+        } else if (arg == "--time-limit") {
+            if (!value || !ParseNumber(value, o.timeLimit) || !(o.timeLimit > 0.0f)) {
+                return needs("a number of seconds above 0");
+            }
+            ++i;
+        } else if (arg == "--screenshot") {
+            if (!value) return needs("a file path");
+            o.screenshot = value;
+            ++i;
+        } else if (arg == "--screenshot-frame") {
+            if (!value || !ParseNumber(value, o.screenshotFrame) || o.screenshotFrame < 1) {
+                return needs("a frame number from 1");
+            }
+            ++i;
+        } else if (arg == "--weapons") {
+            if (!value) return needs("one or two weapon names");
+            o.weapons = SplitNames(value);
+            if (o.weapons.size() == 1) o.weapons.push_back(o.weapons.front());
+            if (o.weapons.size() != 2 || o.weapons[0].empty() || o.weapons[1].empty()) {
+                return needs("one or two weapon names separated by a comma");
+            }
+            ++i;
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string SideLine(const content::DuelSideStats& side) {
+    return fmt::format("shots {:3} hits {:3} headshots {:2} health {:4}", side.shots, side.hits,
+                       side.headshots, side.health);
+}
+
+void Print(int index, const content::DuelResult& r) {
+    const char* winner = r.winner == content::DuelSide::Left    ? "left "
+                         : r.winner == content::DuelSide::Right ? "right"
+                                                                : "none (time limit)";
+    std::printf("match %3d  seed %-6llu winner %-5s  time %6.2f s  left %-8s %s  right %-8s %s\n", index + 1,
+                static_cast<unsigned long long>(r.seed), winner, r.matchTime, r.sides[0].weapon.c_str(),
+                SideLine(r.sides[0]).c_str(), r.sides[1].weapon.c_str(), SideLine(r.sides[1]).c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    std::string error;
+    if (!Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "duel_sim: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::unique_ptr<engine::Backend> window;
+    try {
+        game::RegisterContent();
+        if (options.window) {
+            window =
+                std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{1280, 720, "Tuskvale duel"});
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "duel_sim: %s\n", e.what());
+        return 1;
+    }
+
+    int wins[2] = {0, 0};
+    int timeouts = 0;
+    for (int i = 0; i < options.matches; ++i) {
+        content::DuelConfig config;
+        config.seed = options.seed + static_cast<uint64_t>(i);
+        config.weapons = {options.weapons[0], options.weapons[1]};
+        config.timeLimit = options.timeLimit;
+        content::DuelResult result;
+        try {
+            result = window
+                         ? content::Duel::Watch(config, *window, options.screenshot, options.screenshotFrame)
+                         : content::Duel::Run(config);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "duel_sim: %s\n", e.what());
+            return 1;
+        }
+        if (result.aborted) break;  // the window was closed
+        if (!options.screenshot.empty()) options.matches = i + 1;
+        Print(i, result);
+        if (result.winner == content::DuelSide::None) {
+            ++timeouts;
+        } else {
+            ++wins[static_cast<int>(result.winner)];
+        }
+    }
+    std::printf("left %d wins, right %d wins, %d without a winner\n", wins[0], wins[1], timeouts);
+    return timeouts > 0 ? 3 : 0;
+}
