@@ -1,0 +1,173 @@
+// A headless duel between two standard enemy brains with bullets in flight: the game-logic time of a
+// frame (mean and worst) and how many times faster than real time the fight runs, per weapon. Both
+// characters are made invincible once the pools are warm, so every measured frame is a frame of fight.
+// Allocations are counted over the measured frames (reloads and hops start timed routines, which
+// allocate) and, separately, inside the shots themselves: once the pools are warm a shot allocates
+// nothing.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+#include "GameMain.h"
+#include "combat/PlayerController.h"
+#include "combat/ai/CharacterAI.h"
+#include "combat/bullets/BulletBase.h"
+#include "combat/bullets/BulletSuperBase.h"
+#include "combat/weapons/WeaponBase.h"
+#include "content/Duel.h"
+#include "content/DuelReferee.h"
+#include "platform/core/Engine.h"
+
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<uint64_t> allocations{0};
+
+void* Allocate(std::size_t size) {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr std::array<const char*, 4> kWeapons = {"Pistol", "Rifle", "Shotgun", "Bazooka"};
+
+int BulletsInFlight() {
+    return static_cast<int>(engine::Engine::FindObjectsOfType<BulletSuperBase>().size() +
+                            engine::Engine::FindObjectsOfType<BulletBase>().size());
+}
+
+// A duel of two invincible characters armed with `weapon`, past the countdown and a few seconds of
+// fight, so that every pool has been used.
+content::DuelReferee& WarmDuel(const char* weapon) {
+    game::RegisterContent();
+    content::DuelConfig config;
+    config.seed = 1;
+    config.weapons = {weapon, weapon};
+    config.timeLimit = 1e9f;
+    engine::Ref<content::DuelReferee> referee = &content::Duel::Build(config);
+    while (!referee->FightStarted())
+        engine::Engine::Frame(kFrameTime);
+    for (auto side : {content::DuelSide::Left, content::DuelSide::Right})
+        referee->Character(side)->Invincible = true;
+    for (int i = 0; i < 300; ++i)
+        engine::Engine::Frame(kFrameTime);
+    return *referee;
+}
+
+void BM_DuelFrame(benchmark::State& state) {
+    const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
+    content::DuelReferee& referee = WarmDuel(weapon);
+    uint64_t shots = 0;
+    for (auto side : {content::DuelSide::Left, content::DuelSide::Right}) {
+        referee.Character(side)->Weapon()->OnShoot.Subscribe([&shots](int32_t, int32_t) { ++shots; });
+    }
+
+    double total = 0.0, worst = 0.0;
+    int64_t frames = 0, inFlightSamples = 0, inFlight = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Engine::Frame(kFrameTime);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        worst = std::max(worst, seconds);
+        if (++frames % 30 == 0) {
+            counting = false;
+            inFlight += BulletsInFlight();
+            ++inFlightSamples;
+            counting = true;
+        }
+    }
+    counting = false;
+
+    const double mean = total / static_cast<double>(frames);
+    state.counters["mean_us"] = mean * 1e6;
+    state.counters["worst_us"] = worst * 1e6;
+    state.counters["x_realtime"] = kFrameTime / mean;
+    state.counters["match_60s_s"] = mean * 3600.0;
+    state.counters["bullets_in_flight"] =
+        inFlightSamples ? static_cast<double>(inFlight) / static_cast<double>(inFlightSamples) : 0.0;
+    state.counters["shots"] = static_cast<double>(shots);
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.SetLabel(weapon);
+    engine::Engine::Reset();
+}
+// 3600 frames: one minute of fight.
+BENCHMARK(BM_DuelFrame)->DenseRange(0, 3)->Iterations(3600)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// One shot of the left character's weapon at the right one, then a tenth of a second of flight. The
+// magazine is kept from running dry, so no reload starts. Returns the allocations inside the shot.
+uint64_t ShootOnce(content::DuelReferee& referee, bool& fired) {
+    PlayerController& shooter = *referee.Character(content::DuelSide::Left);
+    PlayerController& target = *referee.Character(content::DuelSide::Right);
+    WeaponBase& gun = *shooter.Weapon();
+    gun.currentBullets = gun.InfoBase->capacity;
+    gun.lastShootTime = -1e9f;
+    const glm::vec2 muzzle(shooter.ShootPosition()->Position());
+    const glm::vec2 aim = glm::normalize(glm::vec2(target.Owner().Position()) - muzzle);
+    allocations = 0;
+    counting = true;
+    fired = gun.Shoot(aim);
+    counting = false;
+    const uint64_t made = allocations;
+    for (int i = 0; i < 6; ++i)
+        engine::Engine::Frame(kFrameTime);
+    return made;
+}
+
+// Allocations made inside a shot of a warm weapon (the time is that of a shot and six frames). This
+// fire rate keeps more bullets in flight than the duel does, so the pools first grow to it.
+void BM_WarmShot(benchmark::State& state) {
+    const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
+    content::DuelReferee& referee = WarmDuel(weapon);
+    // Only these shots: the brains stand still.
+    for (auto side : {content::DuelSide::Left, content::DuelSide::Right}) {
+        referee.Character(side)->Owner().GetComponent<CharacterAI>()->SetEnabled(false);
+    }
+    bool fired = false;
+    for (int i = 0; i < 1000; ++i)
+        ShootOnce(referee, fired);
+    uint64_t shots = 0, inShots = 0;
+    for (auto _ : state) {
+        inShots += ShootOnce(referee, fired);
+        shots += fired ? 1 : 0;
+    }
+    state.counters["allocs_per_shot"] =
+        shots ? static_cast<double>(inShots) / static_cast<double>(shots) : -1.0;
+    state.counters["shots"] = static_cast<double>(shots);
+    state.SetLabel(weapon);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_WarmShot)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
