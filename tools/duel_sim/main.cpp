@@ -23,7 +23,7 @@ struct SimOptions {
     uint64_t seed = 1;
     int matches = 1;
     float timeLimit = 60.0f;
-    std::vector<std::string> weapons{"Pistol", "Pistol"};
+    std::vector<std::string> weapons{"", ""};  // empty: the standard enemy's own weapon
     bool window = false;
     std::string screenshot;
     int64_t screenshotFrame = 600;
@@ -36,7 +36,8 @@ const char* kUsage =
     "  --matches N       number of matches (default 1)\n"
     "  --time-limit S    seconds of game time a match may last (default 60)\n"
     "  --weapons A[,B]   weapon of the left and the right character, by asset name under Data/Weapons\n"
-    "                    (Pistol, Rifle, Shotgun, Bazooka); one name arms both (default Pistol)\n"
+    "                    (Pistol, Rifle, Shotgun, Bazooka); one name arms both (default: the standard\n"
+    "                    enemy's own weapon)\n"
     "  --window          watch the matches in a window instead of running headless\n"
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
