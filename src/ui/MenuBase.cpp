@@ -11,7 +11,7 @@ void MenuBase::OnCreated() {
     animator->OnAnimationFinish.Subscribe(*this, [this](bool shown) {
         if (!shown || !defaultUIElement) return;
         if (engine::EventSystem* es = engine::EventSystem::Current())
-            es->SetSelectedGameObject(&defaultUIElement->Owner());
+            es->SetSelectedObject(&defaultUIElement->Owner());
     });
 }
 

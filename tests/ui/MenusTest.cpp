@@ -72,9 +72,9 @@ TEST_F(MenusTest, TheDefaultElementIsSelectedOnceTheShowHasFinished) {
     menu->defaultUIElement = button;
     menu->Show();
     Frames(2);
-    EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(eventSystem->CurrentSelectedObject(), nullptr);
     Frames(10);
-    EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &button->Owner());
+    EXPECT_EQ(eventSystem->CurrentSelectedObject(), &button->Owner());
 }
 
 TEST_F(MenusTest, AWindowGivesTheFocusBackOneFrameAfterItHides) {

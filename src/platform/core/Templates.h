@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// A reference to what can be instantiated: a template registered by name (what an editor would call a
-// prefab), or a live object, whose copy is built again from the template it came from.
+// A reference to what can be instantiated: a template registered by name, or a live object, whose copy
+// is built again from the template it came from.
 class Template {
 public:
     Template() = default;

@@ -54,7 +54,7 @@ void EventSystem::OnDeactivated() {
     pointers_.clear();
 }
 
-void EventSystem::SetSelectedGameObject(SceneObject* object) {
+void EventSystem::SetSelectedObject(SceneObject* object) {
     if (selecting_) {
         Log::Warning("A selection was asked for while the selection was changing; it is ignored");
         return;
@@ -87,7 +87,7 @@ std::vector<RaycastResult> EventSystem::Raycast(const std::vector<UiDrawList::It
     return hits;
 }
 
-bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+bool EventSystem::IsPointerOverObject(int pointerId) const {
     const PointerEventData* data = Pointer(pointerId);
     return data && data->pointerEnter;
 }
@@ -170,7 +170,7 @@ void EventSystem::Press(PointerEventData& data) {
     SceneObject* selectable = over ? over : nullptr;
     while (selectable && !selectable->GetComponent<Selectable>())
         selectable = selectable->Parent();
-    if (selectable != selected_.Get()) SetSelectedGameObject(nullptr);
+    if (selectable != selected_.Get()) SetSelectedObject(nullptr);
 
     SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(over, PointerHook::Pressed, data);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler(over, PointerHook::Clicked);
@@ -265,7 +265,7 @@ void EventSystem::ProcessKeyboard() {
     if (!sendNavigationEvents || Application::IsMobilePlatform()) return;
     SceneObject* selected = selected_.Get();
     if (selected && !selected->ActiveInHierarchy()) {
-        SetSelectedGameObject(nullptr);
+        SetSelectedObject(nullptr);
         selected = nullptr;
     }
     struct Move {
@@ -279,7 +279,7 @@ void EventSystem::ProcessKeyboard() {
     for (const Move& m : kMoves) {
         if (!Input::GetKeyDown(m.key)) continue;
         if (!selected) {
-            SceneObject* first = firstSelectedGameObject.Get();
+            SceneObject* first = firstSelectedObject.Get();
             if (!first || !first->ActiveInHierarchy()) {
                 first = nullptr;
                 for (Selectable* s : Selectable::AllActive()) {
@@ -289,7 +289,7 @@ void EventSystem::ProcessKeyboard() {
                     }
                 }
             }
-            SetSelectedGameObject(first);
+            SetSelectedObject(first);
             return;
         }
         ForEachSelectable(selected, [&](Selectable& s) { s.OnMove(m.direction); });

@@ -22,22 +22,22 @@ namespace engine {
 // the pointer before the drag ends on its source.
 class EventSystem : public Component {
 public:
-    Ref<SceneObject> firstSelectedGameObject;  // selected when the keyboard moves with nothing selected
+    Ref<SceneObject> firstSelectedObject;  // selected when the keyboard moves with nothing selected
     bool sendNavigationEvents = true;
     float dragThreshold = 10.0f;  // screen pixels
 
     // The first active event system.
     static EventSystem* Current();
 
-    SceneObject* CurrentSelectedGameObject() const { return selected_.Get(); }
+    SceneObject* CurrentSelectedObject() const { return selected_.Get(); }
     // Deselects the old selection and selects this one (none clears); a call from inside a select or
     // deselect handler is ignored.
-    void SetSelectedGameObject(SceneObject* object);
+    void SetSelectedObject(SceneObject* object);
 
     // Every graphic hit at the screen point, the front one first.
     std::vector<RaycastResult> RaycastAll(glm::vec2 screen) const;
     // The pointer is over a UI graphic (0: the mouse or first finger).
-    bool IsPointerOverGameObject(int pointerId = 0) const;
+    bool IsPointerOverObject(int pointerId = 0) const;
     // The tracked state of a pointer, or none.
     const PointerEventData* Pointer(int pointerId) const;
 

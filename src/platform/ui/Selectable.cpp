@@ -32,8 +32,8 @@ void Selectable::OnActivated() {
 void Selectable::OnDeactivated() {
     std::erase(ActiveList(), this);
     pointerInside_ = pointerDown_ = false;
-    if (EventSystem* es = EventSystem::Current(); es && es->CurrentSelectedGameObject() == &Owner()) {
-        es->SetSelectedGameObject(nullptr);
+    if (EventSystem* es = EventSystem::Current(); es && es->CurrentSelectedObject() == &Owner()) {
+        es->SetSelectedObject(nullptr);
     }
     ApplyTransition();
 }
@@ -77,7 +77,7 @@ void Selectable::ApplyTransition() {
 }
 
 void Selectable::Select() {
-    if (EventSystem* es = EventSystem::Current()) es->SetSelectedGameObject(&Owner());
+    if (EventSystem* es = EventSystem::Current()) es->SetSelectedObject(&Owner());
 }
 
 void Selectable::OnSelect() {

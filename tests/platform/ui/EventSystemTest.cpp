@@ -207,16 +207,16 @@ TEST_F(EventSystemTest, ArrowKeysMoveTheSelectionAlongTheNavigationAndReturnSubm
     engine::Button* c = AddButton(*root, "bottom", {0, 200}, {400, 300}, &bottom);
     AddButton(*root, "unselectable", {0, 0}, {400, 100}, &bottom)->navigation.mode =
         engine::Navigation::Mode::None;
-    eventSystem->firstSelectedGameObject = &a->Owner();
+    eventSystem->firstSelectedObject = &a->Owner();
 
     PressKey(engine::Key::DownArrow);
-    EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &a->Owner())
+    EXPECT_EQ(eventSystem->CurrentSelectedObject(), &a->Owner())
         << "the first move selects the first selectable";
     PressKey(engine::Key::DownArrow);
     PressKey(engine::Key::DownArrow);
-    EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &c->Owner());
+    EXPECT_EQ(eventSystem->CurrentSelectedObject(), &c->Owner());
     PressKey(engine::Key::DownArrow);
-    EXPECT_EQ(eventSystem->CurrentSelectedGameObject(), &c->Owner()) << "nothing selectable below";
+    EXPECT_EQ(eventSystem->CurrentSelectedObject(), &c->Owner()) << "nothing selectable below";
     PressKey(engine::Key::UpArrow);
     EXPECT_TRUE(b->IsSelected());
     PressKey(engine::Key::Return);
