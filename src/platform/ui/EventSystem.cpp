@@ -8,7 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawList.h"
@@ -172,8 +172,8 @@ void EventSystem::Press(PointerEventData& data) {
         selectable = selectable->Parent();
     if (selectable != selected_.Get()) SetSelectedObject(nullptr);
 
-    SceneObject* pressed = ExecuteEvents::ExecuteHierarchy(over, PointerHook::Pressed, data);
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler(over, PointerHook::Clicked);
+    SceneObject* pressed = PointerDispatch::ExecuteHierarchy(over, PointerHook::Pressed, data);
+    if (!pressed) pressed = PointerDispatch::GetEventHandler(over, PointerHook::Clicked);
     const float now = Time::UnscaledTime();
     if (pressed && pressed == data.lastPress.Get() && now - data.clickTime < kDoubleClickTime) {
         ++data.clickCount;
@@ -184,9 +184,9 @@ void EventSystem::Press(PointerEventData& data) {
     data.pointerPress = pressed;
     data.lastPress = pressed;
     data.rawPointerPress = over;
-    SceneObject* drag = ExecuteEvents::GetEventHandler(over, PointerHook::Dragged);
-    if (!drag) drag = ExecuteEvents::GetEventHandler(over, PointerHook::DragStarted);
-    if (!drag) drag = ExecuteEvents::GetEventHandler(over, PointerHook::DragEnded);
+    SceneObject* drag = PointerDispatch::GetEventHandler(over, PointerHook::Dragged);
+    if (!drag) drag = PointerDispatch::GetEventHandler(over, PointerHook::DragStarted);
+    if (!drag) drag = PointerDispatch::GetEventHandler(over, PointerHook::DragEnded);
     data.pointerDrag = drag;
 }
 
@@ -197,35 +197,35 @@ void EventSystem::Drag(PointerEventData& data) {
     if (!data.dragging) {
         const glm::vec2 moved = data.position - data.pressPosition;
         if (data.useDragThreshold && glm::dot(moved, moved) < dragThreshold * dragThreshold) return;
-        ExecuteEvents::Execute(*drag, PointerHook::DragStarted, data);
+        PointerDispatch::Execute(*drag, PointerHook::DragStarted, data);
         data.dragging = true;
     }
     // Once a drag begins, a press held by another object is released there and can no longer click.
     if (SceneObject* press = data.pointerPress.Get(); press && press != drag) {
-        ExecuteEvents::Execute(*press, PointerHook::Released, data);
+        PointerDispatch::Execute(*press, PointerHook::Released, data);
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
     }
     if ((started || data.IsPointerMoving()) && data.pointerDrag)
-        ExecuteEvents::Execute(*data.pointerDrag, PointerHook::Dragged, data);
+        PointerDispatch::Execute(*data.pointerDrag, PointerHook::Dragged, data);
 }
 
 void EventSystem::Release(PointerEventData& data) {
     SceneObject* over = data.pointerCurrentRaycast.object.Get();
     if (SceneObject* press = data.pointerPress.Get())
-        ExecuteEvents::Execute(*press, PointerHook::Released, data);
-    SceneObject* clickHandler = ExecuteEvents::GetEventHandler(over, PointerHook::Clicked);
+        PointerDispatch::Execute(*press, PointerHook::Released, data);
+    SceneObject* clickHandler = PointerDispatch::GetEventHandler(over, PointerHook::Clicked);
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
-        ExecuteEvents::Execute(*clickHandler, PointerHook::Clicked, data);
+        PointerDispatch::Execute(*clickHandler, PointerHook::Clicked, data);
     }
-    if (data.pointerDrag && data.dragging) ExecuteEvents::ExecuteHierarchy(over, PointerHook::Dropped, data);
+    if (data.pointerDrag && data.dragging) PointerDispatch::ExecuteHierarchy(over, PointerHook::Dropped, data);
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
     data.pressed = false;
     if (data.pointerDrag && data.dragging)
-        ExecuteEvents::Execute(*data.pointerDrag, PointerHook::DragEnded, data);
+        PointerDispatch::Execute(*data.pointerDrag, PointerHook::DragEnded, data);
     data.dragging = false;
     data.pointerDrag = nullptr;
 }
@@ -235,7 +235,7 @@ void EventSystem::EnterAndLeave(PointerEventData& data, SceneObject* target) {
     if (!target || !entered) {
         for (auto& hovered : data.hovered) {
             if (SceneObject* h = hovered.Get(); h && h != target)
-                ExecuteEvents::Execute(*h, PointerHook::Left, data);
+                PointerDispatch::Execute(*h, PointerHook::Left, data);
         }
         data.hovered.clear();
         data.pointerEnter = nullptr;
@@ -248,7 +248,7 @@ void EventSystem::EnterAndLeave(PointerEventData& data, SceneObject* target) {
     while (common && !IsAncestorOrSelf(common, target))
         common = common->Parent();
     for (SceneObject* o = entered; o && o != common; o = o->Parent()) {
-        ExecuteEvents::Execute(*o, PointerHook::Left, data);
+        PointerDispatch::Execute(*o, PointerHook::Left, data);
         std::erase_if(data.hovered, [&](const Ref<SceneObject>& h) { return h.Get() == o || !h; });
     }
     data.pointerEnter = target;
@@ -257,7 +257,7 @@ void EventSystem::EnterAndLeave(PointerEventData& data, SceneObject* target) {
         chain.push_back(o);
     for (SceneObject* o : chain) {
         data.hovered.emplace_back(o);
-        ExecuteEvents::Execute(*o, PointerHook::Entered, data);
+        PointerDispatch::Execute(*o, PointerHook::Entered, data);
     }
 }
 

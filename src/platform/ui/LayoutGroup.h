@@ -12,7 +12,7 @@ class RectTransform;
 
 // Base of the groups that place their active children. A group is rebuilt before the next hit test or
 // drawing after anything that moves its children changed (its settings, its size, a child's size, the
-// set of active children), or at once through LayoutRebuilder. Placed children are anchored at the
+// set of active children), or at once through LayoutPass. Placed children are anchored at the
 // group's upper-left corner.
 class LayoutGroup : public Component {
 public:

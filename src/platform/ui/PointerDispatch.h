@@ -8,7 +8,7 @@ struct PointerEventData;
 
 // Delivers pointer hooks to the components of scene objects. Only active, enabled components whose class
 // overrides the hook receive it.
-class ExecuteEvents {
+class PointerDispatch {
 public:
     // Calls the hook on every such component of `object`; whether there was one.
     static bool Execute(SceneObject& object, PointerHook hook, PointerEventData& event);

@@ -1,4 +1,4 @@
-#include "platform/ui/ExecuteEvents.h"
+#include "platform/ui/PointerDispatch.h"
 
 #include <exception>
 #include <string>
@@ -48,14 +48,14 @@ bool Receives(const Component& c, PointerHook hook) {
 }
 }  // namespace
 
-bool ExecuteEvents::CanHandle(const SceneObject& object, PointerHook hook) {
+bool PointerDispatch::CanHandle(const SceneObject& object, PointerHook hook) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
         if (Receives(*object.ComponentAt(i), hook)) return true;
     }
     return false;
 }
 
-bool ExecuteEvents::Execute(SceneObject& object, PointerHook hook, PointerEventData& event) {
+bool PointerDispatch::Execute(SceneObject& object, PointerHook hook, PointerEventData& event) {
     // A handler may add or remove components: collect first, re-check each before its call.
     std::vector<Ref<Component>> targets;
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
@@ -73,14 +73,14 @@ bool ExecuteEvents::Execute(SceneObject& object, PointerHook hook, PointerEventD
     return !targets.empty();
 }
 
-SceneObject* ExecuteEvents::GetEventHandler(SceneObject* object, PointerHook hook) {
+SceneObject* PointerDispatch::GetEventHandler(SceneObject* object, PointerHook hook) {
     for (SceneObject* o = object; o; o = o->Parent()) {
         if (CanHandle(*o, hook)) return o;
     }
     return nullptr;
 }
 
-SceneObject* ExecuteEvents::ExecuteHierarchy(SceneObject* object, PointerHook hook, PointerEventData& event) {
+SceneObject* PointerDispatch::ExecuteHierarchy(SceneObject* object, PointerHook hook, PointerEventData& event) {
     SceneObject* handler = GetEventHandler(object, hook);
     if (handler) Execute(*handler, hook, event);
     return handler;

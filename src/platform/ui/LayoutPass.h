@@ -5,7 +5,7 @@ namespace engine {
 class RectTransform;
 
 // Layout rebuilds on demand, for code that reads positions right after changing a layout.
-class LayoutRebuilder {
+class LayoutPass {
 public:
     // Rebuilds the layout groups of `rect` and of everything below it now, outer groups first.
     static void ForceRebuildLayoutImmediate(RectTransform& rect);

@@ -1,4 +1,4 @@
-#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/LayoutPass.h"
 
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -16,12 +16,12 @@ void RebuildTree(SceneObject& o) {
 }
 }  // namespace
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+void LayoutPass::ForceRebuildLayoutImmediate(RectTransform& rect) {
     RebuildTree(rect.Owner());
     rect.ApplyChain();
 }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+void LayoutPass::MarkLayoutForRebuild(RectTransform& rect) {
     LayoutGroup::MarkDirty(rect.Owner());
 }
 
