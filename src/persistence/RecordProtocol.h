@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "persistence/OrderedMap.h"
+#include "platform/core/FieldsProtocol.h"
 
 // How a class takes part in the save formats (the JSON save document, and the older binary one-file
 // saves). A record class declares:
@@ -45,21 +46,8 @@
 
 namespace Utilities::Saves {
 
-// A visitor that does nothing, for the concepts below.
-struct NoFieldVisitor {
-    template <class F>
-    void operator()(std::string_view, F&) {}
-};
-
-template <class T>
-concept HasFields = requires(T& t, NoFieldVisitor& v) {
-    t.Fields(v);
-};
-
-template <class T>
-concept HasTypeName = requires {
-    { T::TypeName } -> std::convertible_to<std::string_view>;
-};
+using engine::HasFields;
+using engine::HasTypeName;
 
 template <class T>
 concept HasVersionTag = requires {

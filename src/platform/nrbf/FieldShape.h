@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/FieldsProtocol.h"
 #include "platform/nrbf/Format.h"
 
 // How the fields of a record class map onto the binary format. A class takes part by giving its .NET
@@ -30,20 +31,9 @@
 //   `static constexpr std::string_view BinaryArrays[] = {"field", ...};` (with those of its bases).
 namespace engine::nrbf {
 
-struct FieldProbe {
-    template <class F>
-    void operator()(std::string_view, F&) {}
-};
-
-template <class T>
-concept HasFields = requires(T& t, FieldProbe& p) {
-    t.Fields(p);
-};
-
-template <class T>
-concept HasTypeName = requires {
-    { T::TypeName } -> std::convertible_to<std::string_view>;
-};
+using engine::FieldProbe;
+using engine::HasFields;
+using engine::HasTypeName;
 
 template <class T>
 concept RecordClass = HasFields<T> && HasTypeName<T>;
