@@ -8,8 +8,8 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/PointerDispatch.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawList.h"
 
