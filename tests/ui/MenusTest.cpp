@@ -105,6 +105,43 @@ TEST_F(MenusTest, AWindowGivesTheFocusBackOneFrameAfterItHides) {
     EXPECT_EQ(window->previousFocus, "window");
 }
 
+// A window closed and switched off in one frame (a screen that closes its dialog as it goes) must still
+// hand the focus back, or every menu ignores input from then on.
+TEST_F(MenusTest, AWindowHiddenAndSwitchedOffInOneFrameStillGivesTheFocusBack) {
+    struct Case {
+        const char* name;
+        void (*close)(WindowMenu&);
+    };
+    const Case cases[] = {
+        {"hidden, then switched off",
+         [](WindowMenu& w) {
+             w.Hide();
+             w.Owner().SetActive(false);
+         }},
+        {"switched off, then hidden",
+         [](WindowMenu& w) {
+             w.Owner().SetActive(false);
+             w.Hide();
+         }},
+        {"hidden, then removed",
+         [](WindowMenu& w) {
+             w.Hide();
+             engine::Engine::Destroy(w.Owner());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputManager::Select(InputHelper::MenuFocus());
+        auto* window = Menu<WindowMenu>(c.name);
+        window->Show();
+        Frames(10);
+        ASSERT_EQ(Focus(), "window");
+        c.close(*window);
+        Frames(2);
+        EXPECT_EQ(Focus(), "menu");
+    }
+}
+
 TEST_F(MenusTest, ConfirmationListenersFromCodeAreReplacedOrAddedAndTheDesignersStay) {
     auto* dialog = Menu<ConfirmationMenu>("dialog");
     dialog->m_acceptButton =
