@@ -11,10 +11,12 @@ void PlayerControllerWithRevive::TakeDamage(uint64_t damage) {
     }
     waitingForRevive = true;
     SetHealth(1);
+    // An answer acts once, and only on its own offer: a second call would heal (or kill) again.
+    const uint64_t offer = ++reviveOffer_;
     engine::Ref<PlayerControllerWithRevive> self(this);
-    OnTryToRevive.Invoke([self, damage](bool revived) {
+    OnTryToRevive.Invoke([self, damage, offer](bool revived) {
         PlayerControllerWithRevive* character = self.Get();
-        if (!character) return;
+        if (!character || !character->waitingForRevive || character->reviveOffer_ != offer) return;
         character->waitingForRevive = false;
         if (revived) {
             character->SetHealth(character->BaseHealth);

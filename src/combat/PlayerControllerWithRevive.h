@@ -1,10 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "combat/PlayerController.h"
 
 // The player's character: a lethal hit first asks for a revive. While the answer is awaited the
-// character stays at health 1 and ignores further hits.
+// character stays at health 1 and ignores further hits. Each offer's answer acts once.
 class PlayerControllerWithRevive : public PlayerController {
 public:
     // Carries the answer: true revives with full health, false lets the held hit kill.
@@ -13,4 +14,7 @@ public:
     bool waitingForRevive = false;
 
     void TakeDamage(uint64_t damage) override;
+
+private:
+    uint64_t reviveOffer_ = 0;  // the offer the pending answer belongs to
 };

@@ -145,6 +145,25 @@ TEST_F(CombatTest, LethalHitOnThePlayerWaitsForTheReviveAnswer) {
         EXPECT_EQ(player->Health(), revived ? 800u : 0u);
         EXPECT_EQ(revives, revived ? 1 : 0);
         EXPECT_EQ(deaths, revived ? 0 : 1);
+
+        // An answer acts once: given again, either way, it neither heals nor kills.
+        const uint64_t after = revived ? 500u : 0u;
+        if (revived) player->TakeDamage(300);
+        answer(true);
+        answer(false);
+        EXPECT_EQ(player->Health(), after);
+        EXPECT_EQ(revives, revived ? 1 : 0);
+        EXPECT_EQ(deaths, revived ? 0 : 1);
+        if (!revived) continue;
+        // Nor does it answer the next offer.
+        std::function<void(bool)> first = answer;
+        player->TakeDamage(800);
+        ASSERT_TRUE(player->waitingForRevive);
+        first(true);
+        EXPECT_TRUE(player->waitingForRevive);
+        EXPECT_EQ(player->Health(), 1u);
+        answer(false);
+        EXPECT_EQ(deaths, 1);
     }
 }
 
