@@ -1,6 +1,7 @@
 #include "combat/PlayerController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/ComponentExtensions.h"
 #include "combat/weapons/WeaponBase.h"
@@ -37,11 +38,16 @@ void PlayerController::Setup(std::shared_ptr<PlayerInfo> info, std::shared_ptr<W
 }
 
 void PlayerController::Setup(std::shared_ptr<WeaponInfoBase> weapon, PlatformManager& platforms) {
+    // Health, speed and the weapon's values all come from the info: without one nothing is changed.
+    if (!Info()) {
+        throw std::invalid_argument("The character '" + Owner().Name() +
+                                    "' can't be set up: it has no info asset");
+    }
     m_platforms = &platforms;
     m_weaponInfo = weapon;
     platforms.Characters.emplace_back(this);
     if (Platform* bottom = platforms.Bottom()) Owner().SetPosition(GetPlatformPosition(*bottom));
-    SetBaseHealth(Info() ? Info()->health : 0);
+    SetBaseHealth(Info()->health);
     weapon_ = weapon ? weapon->CreateWeapon(this) : nullptr;
     OnGroundChange.Subscribe([this](engine::Collider2D* ground) {
         if (!ground || !m_platforms) return;

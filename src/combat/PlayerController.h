@@ -55,7 +55,8 @@ public:
     bool IsMoving() const { return movingTo_ != nullptr; }
 
     // Called by the match's spawner: joins the stack, stands on its bottom platform, takes full health
-    // and the weapon made from `weapon`, then raises OnSetup.
+    // and the weapon made from `weapon`, then raises OnSetup. Throws std::invalid_argument, changing
+    // nothing, when the character has no info asset.
     void Setup(std::shared_ptr<WeaponInfoBase> weapon, PlatformManager& platforms);
     void Setup(std::shared_ptr<PlayerInfo> info, std::shared_ptr<WeaponInfoBase> weapon,
                PlatformManager& platforms);

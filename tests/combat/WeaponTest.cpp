@@ -12,6 +12,7 @@
 #include "combat/weapons/WeaponInfoShotgun.h"
 #include "combat/weapons/WeaponModify.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
+#include "match/CharacterCreatorInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 
@@ -142,6 +143,33 @@ TEST_F(CombatTest, WeaponWithoutAPooledBulletCannotBeMade) {
     auto weapon = TestPistol();
     weapon->bulletTemplate = "Bullet Impact";
     EXPECT_THROW(weapon->CreateWeapon(nullptr), std::runtime_error);
+}
+
+TEST_F(CombatTest, CharacterWithoutAnInfoAssetIsRefusedWithAClearError) {
+    const Duel duel = SpawnDuel(TestPistol(), TestPistol());
+    PlatformManager& stack = *duel.enemy->Platforms();
+    const size_t joined = stack.Characters.size();
+    auto creator = engine::CloneAsset(
+        *engine::AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/EnemyCreator"));
+    creator->info = {};
+    PlayerController* bare = nullptr;
+    creator->Instantiate(nullptr, [&](PlayerController& c) { bare = &c; });
+    ASSERT_NE(bare, nullptr);
+    ASSERT_EQ(bare->Info(), nullptr);
+
+    auto says = [](auto&& call, const std::string& what) {
+        try {
+            call();
+            ADD_FAILURE() << what << ": no error";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("no info asset"), std::string::npos) << e.what();
+        }
+    };
+    says([&] { TestPistol()->CreateWeapon(bare); }, "weapon made for it");
+    says([&] { bare->Setup(TestPistol(), stack); }, "set-up");
+    EXPECT_EQ(stack.Characters.size(), joined) << "a refused set-up changes nothing";
+    EXPECT_FALSE(bare->AlreadyInit());
+    EXPECT_EQ(bare->Weapon(), nullptr);
 }
 
 TEST_F(CombatTest, WeaponOverrideAppliesOnlyItsActiveValuesToACopy) {

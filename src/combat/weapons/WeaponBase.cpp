@@ -1,5 +1,7 @@
 #include "combat/weapons/WeaponBase.h"
 
+#include <stdexcept>
+
 #include "app/Helper.h"
 #include "app/audio/AudioMngr.h"
 #include "combat/Damage.h"
@@ -14,6 +16,11 @@ constexpr float kTimeSlack = 1e-5f;
 
 WeaponBase::WeaponBase(std::shared_ptr<WeaponInfoBase> info, PlayerController* character)
     : InfoBase(std::move(info)) {
+    // The reload time and the damage come from the holder's info: refused before anything is made.
+    if (character && !character->Info()) {
+        throw std::invalid_argument("The weapon '" + InfoBase->nameId + "' can't be made for '" +
+                                    character->Owner().Name() + "': the character has no info asset");
+    }
     engine::SceneObject* model = Utilities::Helper::CreateChild(nullptr, InfoBase->nameId, InfoBase->model);
     ModelInstance = model->GetComponent<WeaponModelBase>();
     if (ModelInstance) {

@@ -36,6 +36,7 @@ public:
     bool purchasable = true;
 
     // The weapon held by `character`; a weapon without a holder is neither drawn nor able to fire.
+    // Throws std::invalid_argument for a holder without an info asset.
     virtual std::shared_ptr<WeaponBase> CreateWeapon(PlayerController* character) = 0;
 
     template <class V>
