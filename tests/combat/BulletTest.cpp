@@ -108,6 +108,48 @@ TEST_F(CombatTest, RicochetSurfaceMirrorsTheBulletAndRaisesNeitherHitNorMiss) {
     }
 }
 
+// A bullet of a ricochet weapon that touches no target flies on; it must still come back to its pool
+// when it stops dead against a wall or never leaves the view.
+TEST_F(CombatTest, RicochetBulletThatRestsOrOutlivesItsFlightInsideTheViewIsAMiss) {
+    struct Case {
+        const char* name;
+        float speed;
+        bool wall;
+        int frames;  // enough for the miss to be seen
+    };
+    const Case cases[] = {
+        {"stopped dead by a plain wall", 20.0f, true, 90},
+        {"drifting inside the view", 0.2f, false, 60 * 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::Reset();
+        auto weapon = TestPistol();
+        weapon->ricochet = true;
+        weapon->bulletSpeed = c.speed;
+        const Duel duel = SpawnDuel(weapon, TestPistol());
+        const glm::vec2 muzzle(duel.player->ShootPosition()->Position());
+        if (c.wall) {
+            auto* wall = engine::SceneObject::Create("Wall");
+            wall->SetPosition({muzzle.x + 3.0f, muzzle.y, 0.0f});
+            wall->AddComponent<engine::BoxCollider2D>()->SetSize({0.4f, 3.0f});
+        }
+        int misses = 0;
+        BulletSuperBase* flying = nullptr;
+        duel.player->Weapon()->OnBulletShotMoreInfo.Subscribe(
+            [&](glm::vec2, glm::vec2, BulletSuperBase& bullet) {
+                flying = &bullet;
+                bullet.OnMiss.Subscribe([&] { ++misses; });
+            });
+        ASSERT_TRUE(duel.player->Weapon()->Shoot(c.wall ? glm::vec2(1.0f, 0.0f) : glm::vec2(0.0f, 1.0f)));
+        ASSERT_NE(flying, nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return misses > 0; }, c.frames));
+        EXPECT_EQ(misses, 1);
+        EXPECT_FALSE(flying->Owner().ActiveSelf()) << "back in its pool";
+        EXPECT_TRUE(duel.environment->viewport->GetBounds().Contains(flying->Owner().Position()));
+    }
+}
+
 TEST_F(CombatTest, MissileExplosionDamagesACharacterOnceWhateverPartsItOverlaps) {
     const Duel duel = SpawnDuel(LoadWeapon("Bazooka"), TestPistol());
     int hits = 0;

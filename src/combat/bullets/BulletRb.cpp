@@ -17,6 +17,7 @@ void BulletRb::OnCreated() {
 }
 
 void BulletRb::HandleSpawn() {
+    spawnTime_ = engine::Time::ScaledTime();
     if (!environmentManager) environmentManager = EnvironmentManager::Instance();
     if (m_rb) m_rb->SetSimulated(true);
 }
@@ -54,8 +55,15 @@ void BulletRb::Shoot(glm::vec2 start, glm::vec2 direction) {
 
 void BulletRb::Tick() {
     if (!Flying() || engine::Time::FrameCount() % 30 != 0) return;
-    if (!environmentManager || !environmentManager->viewport) return;
-    if (!environmentManager->viewport->GetBounds().Contains(Owner().Position())) HandleMiss();
+    if (Spent()) HandleMiss();
+}
+
+bool BulletRb::Spent() const {
+    if (engine::Time::ScaledTime() - spawnTime_ > lifetime) return true;
+    const glm::vec2 velocity = m_rb->Velocity();
+    if (glm::dot(velocity, velocity) < restSpeed * restSpeed) return true;
+    return environmentManager && environmentManager->viewport &&
+           !environmentManager->viewport->GetBounds().Contains(Owner().Position());
 }
 
 BulletHitInfo BulletRb::ContactRecord(const engine::Collision2D& contact) const {
