@@ -6,6 +6,7 @@
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/RecordReader.h"
 #include "platform/nrbf/RecordWriter.h"
+#include "platform/nrbf/OlderRecords.h"
 #include "platform/nrbf/SampleRecords.h"
 
 namespace {
@@ -27,5 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ReadAs<samples::Everything>(bytes);
     ReadAs<samples::Small>(bytes);
+    ReadAs<older::MoneyData>(bytes);
+    ReadAs<older::LevelsData>(bytes);
+    ReadAs<older::FeaturesData<std::optional<std::vector<std::string>>>>(bytes);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/FieldsProtocol.h"
+#include "platform/nrbf/Decimal.h"
 #include "platform/nrbf/Format.h"
 
 // How the fields of a record class map onto the binary format. A class takes part by giving its .NET
@@ -24,11 +26,15 @@
 //
 // Field kinds and what they are in the stream:
 //   bool, integers (not char), float, double, engine::DateTime, engine::TimeSpan -> primitives
-//   std::string -> a string (never null); std::optional<std::string> -> a string or null
+//   char16_t -> a Char; engine::nrbf::Decimal -> a Decimal
+//   std::string -> a string (a null member reads as empty); std::optional<std::string> -> a string or null
 //   a class with Fields held by value -> a structure (written inline)
+//   a type with a Surrogate (enums, mpz_class) -> the structure .NET writes for it (see Surrogate)
 //   std::shared_ptr<C> with C a class with Fields -> an object (by reference; null when empty)
 //   std::vector<E> of any of the above -> a List<E>, or an E[] when the class names the field in
-//   `static constexpr std::string_view BinaryArrays[] = {"field", ...};` (with those of its bases).
+//   `static constexpr std::string_view BinaryArrays[] = {"field", ...};` (with those of its bases);
+//   a null member reads as empty. std::optional<std::vector<E>> keeps a null as nullopt.
+// A class of another library than the writer's names it: `static constexpr std::string_view Library`.
 namespace engine::nrbf {
 
 using engine::FieldProbe;
@@ -38,12 +44,42 @@ using engine::HasTypeName;
 template <class T>
 concept RecordClass = HasFields<T> && HasTypeName<T>;
 
-enum class Shape { Unsupported, Primitive, String, OptionalString, Struct, Object, Vector };
+enum class Shape {
+    Unsupported,
+    Primitive,
+    String,
+    OptionalString,
+    Surrogate,
+    Struct,
+    Object,
+    Vector,
+    OptionalVector
+};
+
+// A field type that .NET writes as a structure of its own (an enum as its `value__`, a big integer as
+// `_sign` and `_bits`) is converted to and from a record class of that structure. A specialisation gives
+//     using Record = ...;                          // a RecordClass
+//     static Record ToRecord(const F&);
+//     static F FromRecord(const Record&);          // throws NrbfError for a record no F can come from
+template <class F>
+struct Surrogate;
+
+template <class F>
+concept HasSurrogate = requires {
+    typename Surrogate<F>::Record;
+};
 
 template <class F>
 struct VectorTraits : std::false_type {};
 template <class E>
 struct VectorTraits<std::vector<E>> : std::true_type {
+    using Element = E;
+};
+
+template <class F>
+struct OptionalVectorTraits : std::false_type {};
+template <class E>
+struct OptionalVectorTraits<std::optional<std::vector<E>>> : std::true_type {
     using Element = E;
 };
 
@@ -66,6 +102,10 @@ constexpr PrimitiveType PrimitiveOf() {
         return PrimitiveType::Single;
     } else if constexpr (std::is_same_v<F, double>) {
         return PrimitiveType::Double;
+    } else if constexpr (std::is_same_v<F, char16_t>) {
+        return PrimitiveType::Char;
+    } else if constexpr (std::is_same_v<F, Decimal>) {
+        return PrimitiveType::Decimal;
     } else if constexpr (std::is_integral_v<F> && !std::is_same_v<F, char> && !std::is_same_v<F, wchar_t> &&
                          !std::is_same_v<F, char8_t> && !std::is_same_v<F, char16_t> &&
                          !std::is_same_v<F, char32_t>) {
@@ -88,13 +128,21 @@ constexpr Shape ShapeOf() {
         return Shape::String;
     } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
         return Shape::OptionalString;
+    } else if constexpr (HasSurrogate<F>) {
+        return Shape::Surrogate;
     } else if constexpr (RecordClass<F>) {
         return Shape::Struct;
     } else if constexpr (SharedTraits<F>::value) {
         return RecordClass<typename SharedTraits<F>::Class> ? Shape::Object : Shape::Unsupported;
     } else if constexpr (VectorTraits<F>::value) {
         constexpr Shape e = ShapeOf<typename VectorTraits<F>::Element>();
-        return (e == Shape::Unsupported || e == Shape::Vector) ? Shape::Unsupported : Shape::Vector;
+        return (e == Shape::Unsupported || e == Shape::Vector || e == Shape::OptionalVector)
+                   ? Shape::Unsupported
+                   : Shape::Vector;
+    } else if constexpr (OptionalVectorTraits<F>::value) {
+        return ShapeOf<std::vector<typename OptionalVectorTraits<F>::Element>>() == Shape::Vector
+                   ? Shape::OptionalVector
+                   : Shape::Unsupported;
     } else {
         return Shape::Unsupported;
     }
@@ -109,8 +157,34 @@ template <class C>
 struct RecordOfTraits<std::shared_ptr<C>> {
     using type = C;
 };
+template <HasSurrogate F>
+struct RecordOfTraits<F> {
+    using type = typename Surrogate<F>::Record;
+};
 template <class F>
 using RecordOf = typename RecordOfTraits<F>::type;
+
+// The element of a list or array field, held or optional.
+template <class F>
+using ElementOf =
+    typename std::conditional_t<VectorTraits<F>::value, VectorTraits<F>, OptionalVectorTraits<F>>::Element;
+
+// The library identity of a class: its own when it names one, else the writer's.
+template <class C>
+constexpr std::string_view LibraryOf(std::string_view ours) {
+    if constexpr (requires { C::Library; }) {
+        return C::Library;
+    } else {
+        return ours;
+    }
+}
+
+// Gives the stream's id of a library identity; the reader, which compares types by name, gives 0.
+struct LibraryIds {
+    std::string_view ours;
+    std::function<int32_t(std::string_view)> idOf;
+    int32_t Id(std::string_view identity) const { return idOf ? idOf(identity) : 0; }
+};
 
 // Whether the class `T` stores the vector field `name` as an array rather than a list.
 template <class T>
@@ -149,29 +223,34 @@ std::string ListTypeName(std::string_view libraryIdentity) {
     std::string name(kListPrefix);
     name += ElementTypeName<E>();
     name += ", ";
-    name += IsCoreElement<E>() ? kCoreLibrary : libraryIdentity;
+    if constexpr (IsCoreElement<E>()) {
+        name += kCoreLibrary;
+    } else {
+        name += LibraryOf<RecordOf<E>>(libraryIdentity);
+    }
     name += kListSuffix;
     return name;
 }
 
 // The type an array's elements are declared with (the extra information of the array record).
 template <class E>
-TypeInfo ElementTypeInfo(int32_t libraryId) {
+TypeInfo ElementTypeInfo(const LibraryIds& libraries) {
     constexpr Shape s = ShapeOf<E>();
     if constexpr (s == Shape::Primitive) {
         return {BinaryType::Primitive, PrimitiveOf<E>(), {}, 0};
     } else if constexpr (s == Shape::String || s == Shape::OptionalString) {
         return {BinaryType::String, PrimitiveType::None, {}, 0};
     } else {
-        return {BinaryType::Class, PrimitiveType::None, ElementTypeName<E>(), libraryId};
+        return {BinaryType::Class, PrimitiveType::None, ElementTypeName<E>(),
+                libraries.Id(LibraryOf<RecordOf<E>>(libraries.ours))};
     }
 }
 
 // The declared type of an array whose elements are E: int[] is a primitive array, string[] a string
 // array, and an array of one of our classes names that class with "[]".
 template <class E>
-TypeInfo ArrayTypeInfo(int32_t libraryId) {
-    TypeInfo t = ElementTypeInfo<E>(libraryId);
+TypeInfo ArrayTypeInfo(const LibraryIds& libraries) {
+    TypeInfo t = ElementTypeInfo<E>(libraries);
     if (t.binaryType == BinaryType::Primitive) {
         t.binaryType = BinaryType::PrimitiveArray;
     } else if (t.binaryType == BinaryType::String) {
@@ -189,15 +268,15 @@ inline bool SameDeclaredType(const TypeInfo& a, const TypeInfo& b) {
 
 // The declared type of a field of the class `Owner`.
 template <class Owner, class F>
-TypeInfo FieldTypeInfo(std::string_view name, int32_t libraryId, std::string_view libraryIdentity) {
+TypeInfo FieldTypeInfo(std::string_view name, const LibraryIds& libraries) {
     constexpr Shape s = ShapeOf<F>();
     static_assert(s != Shape::Unsupported, "this field type has no form in the binary saves");
-    if constexpr (s == Shape::Vector) {
-        using E = typename VectorTraits<F>::Element;
-        if (IsArrayMember<Owner>(name)) return ArrayTypeInfo<E>(libraryId);
-        return {BinaryType::SystemClass, PrimitiveType::None, ListTypeName<E>(libraryIdentity), 0};
+    if constexpr (s == Shape::Vector || s == Shape::OptionalVector) {
+        using E = ElementOf<F>;
+        if (IsArrayMember<Owner>(name)) return ArrayTypeInfo<E>(libraries);
+        return {BinaryType::SystemClass, PrimitiveType::None, ListTypeName<E>(libraries.ours), 0};
     } else {
-        return ElementTypeInfo<F>(libraryId);
+        return ElementTypeInfo<F>(libraries);
     }
 }
 
@@ -219,6 +298,8 @@ uint64_t PrimitiveBits(const F& value) {
         uint64_t bits;
         std::memcpy(&bits, &value, 8);
         return bits;
+    } else if constexpr (std::is_same_v<F, char16_t>) {
+        return value;
     } else {
         return static_cast<uint64_t>(static_cast<std::make_unsigned_t<F>>(value));
     }

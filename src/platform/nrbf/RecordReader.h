@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/nrbf/BigIntegerRecord.h"
+#include "platform/nrbf/EnumRecord.h"
 #include "platform/nrbf/FieldShape.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/StreamGraph.h"
@@ -18,7 +20,9 @@ namespace engine::nrbf {
 
 // Fills a record from a parsed stream. Only the class the caller expects is accepted: the root and
 // every object inside it must be of the class the field names, with the same member names (in any
-// order) and member types, and a null only where the field can hold one.
+// order) and member types, and a null only where the field can hold one. .NET writes null for a list,
+// an array or a text member that was never filled: such a member reads as empty (or as nullopt where
+// the field is optional); a null item of a list stays refused unless the item type can hold it.
 class RecordReader {
 public:
     explicit RecordReader(const StreamGraph& graph) : g_(graph) {}
@@ -74,7 +78,7 @@ private:
     // writers qualify it with other library identities).
     template <class Owner, class F>
     static bool TypeMatches(std::string_view name, const TypeInfo& t) {
-        const TypeInfo expected = FieldTypeInfo<Owner, F>(name, 0, {});
+        const TypeInfo expected = FieldTypeInfo<Owner, F>(name, LibraryIds{});
         if (expected.binaryType == BinaryType::SystemClass) {
             return t.binaryType == BinaryType::SystemClass &&
                    ListElementName(t.className) == ListElementName(expected.className);
@@ -84,12 +88,34 @@ private:
 
     template <class Owner, class F>
     void ReadMember(std::string_view name, const Value& value, F& field, int depth) {
-        if constexpr (ShapeOf<F>() == Shape::Vector) {
+        constexpr Shape s = ShapeOf<F>();
+        if constexpr (s == Shape::Vector || s == Shape::OptionalVector) {
+            if (value.kind == Value::Kind::Null) {
+                if constexpr (s == Shape::Vector) {
+                    field.clear();
+                } else {
+                    field.reset();
+                }
+                return;
+            }
             const Object& target = Target(value, name);
+            auto& items = [&]() -> std::vector<ElementOf<F>>& {
+                if constexpr (s == Shape::Vector) {
+                    return field;
+                } else {
+                    return field.emplace();
+                }
+            }();
             if (IsArrayMember<Owner>(name)) {
-                ReadItems(target, target.values.size(), field, depth);
+                ReadItems(target, target.values.size(), items, depth);
             } else {
-                ReadList(target, field, depth);
+                ReadList(target, items, depth);
+            }
+        } else if constexpr (s == Shape::String) {
+            if (value.kind == Value::Kind::Null) {
+                field.clear();
+            } else {
+                field = StringAt(value);
             }
         } else {
             ReadValue(value, field, depth);
@@ -115,7 +141,7 @@ private:
             const std::string& n = info.memberNames[i];
             const TypeInfo& t = info.memberTypes[i];
             const bool isInt = t.binaryType == BinaryType::Primitive && t.primitive == PrimitiveType::Int32;
-            if (n == "_items" && SameDeclaredType(t, ArrayTypeInfo<E>(0))) {
+            if (n == "_items" && SameDeclaredType(t, ArrayTypeInfo<E>(LibraryIds{}))) {
                 items = &list.values[i];
             } else if (n == "_size" && isInt) {
                 size = &list.values[i];
@@ -134,7 +160,7 @@ private:
     template <class E>
     void ReadItems(const Object& array, size_t count, std::vector<E>& out, int depth) {
         if (array.kind != Object::Kind::Array ||
-            !SameDeclaredType(array.elementType, ElementTypeInfo<E>(0))) {
+            !SameDeclaredType(array.elementType, ElementTypeInfo<E>(LibraryIds{}))) {
             Fail("an array does not hold " + ElementTypeName<E>());
         }
         out.clear();
@@ -152,7 +178,13 @@ private:
         if constexpr (s == Shape::Primitive) {
             if (value.kind != Value::Kind::Primitive || value.primitive != PrimitiveOf<F>())
                 Fail("a number is missing");
-            out = FromBits<F>(value.bits);
+            if constexpr (std::is_same_v<F, Decimal>) {
+                std::optional<Decimal> d = Decimal::Parse(g_.DecimalText(value.bits));
+                if (!d) Fail("a decimal's text is no decimal");
+                out = std::move(*d);
+            } else {
+                out = FromBits<F>(value.bits);
+            }
         } else if constexpr (s == Shape::String) {
             out = StringAt(value);
         } else if constexpr (s == Shape::OptionalString) {
@@ -163,6 +195,10 @@ private:
             }
         } else if constexpr (s == Shape::Struct) {
             ReadObject(Target(value, F::TypeName), out, depth + 1);
+        } else if constexpr (s == Shape::Surrogate) {
+            RecordOf<F> record;
+            ReadObject(Target(value, RecordOf<F>::TypeName), record, depth + 1);
+            out = Surrogate<F>::FromRecord(record);
         } else {
             using C = RecordOf<F>;
             if (value.kind == Value::Kind::Null) {
@@ -207,6 +243,10 @@ private:
                                                : DateTimeKind::Local);
         } else if constexpr (std::is_same_v<F, TimeSpan>) {
             return TimeSpan{static_cast<int64_t>(bits)};
+        } else if constexpr (std::is_same_v<F, char16_t>) {
+            // A .NET char is one UTF-16 unit: a character past U+FFFF is no char.
+            if (bits > 0xffff) Fail("a character does not fit one UTF-16 unit");
+            return static_cast<char16_t>(bits);
         } else if constexpr (std::is_same_v<F, float>) {
             const auto u = static_cast<uint32_t>(bits);
             float f;

@@ -2,11 +2,15 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
 
+#include "platform/nrbf/BigIntegerRecord.h"
+#include "platform/nrbf/EnumRecord.h"
 #include "platform/nrbf/FieldShape.h"
 #include "platform/nrbf/NrbfError.h"
 #include "platform/nrbf/StreamWriter.h"
@@ -26,8 +30,7 @@ public:
         CheckExactClass<T>(record);
         const int32_t rootId = out_.IdOf({Identity::Kind::Object, &record, {}}).first;
         out_.Header(rootId);
-        libraryId_ = out_.IdOf({Identity::Kind::Library, nullptr, library_}).first;
-        out_.Library(libraryId_, library_);
+        LibraryId(library_);
         WriteObject(record, rootId);
         while (!pending_.empty()) {
             auto next = std::move(pending_.front());
@@ -47,7 +50,7 @@ private:
         std::vector<StreamWriter::MemberDecl>& out;
         template <class F>
         void operator()(std::string_view name, F&) {
-            out.push_back({std::string(name), FieldTypeInfo<Owner, F>(name, w.libraryId_, w.library_)});
+            out.push_back({std::string(name), FieldTypeInfo<Owner, F>(name, w.Libraries())});
         }
     };
     template <class Owner>
@@ -66,13 +69,25 @@ private:
         }
     };
 
+    // The id of a library, written (before the first class record that needs it) when first met.
+    int32_t LibraryId(std::string_view identity) {
+        if (auto it = libraryIds_.find(identity); it != libraryIds_.end()) return it->second;
+        const int32_t id = out_.IdOf({Identity::Kind::Library, nullptr, std::string(identity)}).first;
+        out_.Library(id, identity);
+        libraryIds_.emplace(std::string(identity), id);
+        return id;
+    }
+    LibraryIds Libraries() {
+        return {library_, [this](std::string_view identity) { return LibraryId(identity); }};
+    }
+
     // The visitors only read, but a class lists its fields once, through a non-const function.
     template <class T>
     void BeginObject(const T& object, int32_t id) {
         std::vector<StreamWriter::MemberDecl> members;
         MemberCollector<T> collect{*this, members};
         const_cast<T&>(object).Fields(collect);
-        out_.ClassRecord(id, T::TypeName, false, members, libraryId_);
+        out_.ClassRecord(id, T::TypeName, false, members, LibraryId(LibraryOf<T>(library_)));
     }
 
     template <class T>
@@ -94,16 +109,38 @@ private:
     template <class Owner, class F>
     void WriteMember(std::string_view name, const F& field) {
         constexpr Shape s = ShapeOf<F>();
-        if constexpr (s == Shape::Vector) {
-            if (IsArrayMember<Owner>(name)) {
-                Schedule(Identity{Identity::Kind::Array, &field, {}},
-                         [this, &field](int32_t id) { WriteArray(field, id, field.size()); });
+        if constexpr (s == Shape::OptionalVector) {
+            if (field) {
+                WriteItemsMember<Owner>(name, *field);
             } else {
-                Schedule(Identity{Identity::Kind::List, &field, {}},
-                         [this, &field](int32_t id) { WriteList(field, id); });
+                out_.Null();
             }
+        } else if constexpr (s == Shape::Vector) {
+            WriteItemsMember<Owner>(name, field);
         } else {
             WriteValue(field, false);
+        }
+    }
+
+    template <class Owner, class E>
+    void WriteItemsMember(std::string_view name, const std::vector<E>& field) {
+        if (IsArrayMember<Owner>(name)) {
+            Schedule(Identity{Identity::Kind::Array, &field, {}},
+                     [this, &field](int32_t id) { WriteArray(field, id, field.size()); });
+        } else {
+            Schedule(Identity{Identity::Kind::List, &field, {}},
+                     [this, &field](int32_t id) { WriteList(field, id); });
+        }
+    }
+
+    template <class F>
+    void WritePrimitive(const F& value) {
+        if constexpr (std::is_same_v<F, Decimal>) {
+            out_.DecimalText(value.Text());
+        } else if constexpr (std::is_same_v<F, char16_t>) {
+            out_.Char(value);
+        } else {
+            out_.Primitive(PrimitiveOf<F>(), PrimitiveBits(value));
         }
     }
 
@@ -111,10 +148,10 @@ private:
     template <class F>
     void WriteValue(const F& value, bool item) {
         constexpr Shape s = ShapeOf<F>();
-        static_assert(s != Shape::Unsupported && s != Shape::Vector,
+        static_assert(s != Shape::Unsupported && s != Shape::Vector && s != Shape::OptionalVector,
                       "this value has no form in the binary saves");
         if constexpr (s == Shape::Primitive) {
-            out_.Primitive(PrimitiveOf<F>(), PrimitiveBits(value));
+            WritePrimitive(value);
         } else if constexpr (s == Shape::String) {
             WriteString(value);
         } else if constexpr (s == Shape::OptionalString) {
@@ -125,6 +162,11 @@ private:
             }
         } else if constexpr (s == Shape::Struct) {
             WriteObject(value, out_.NextStructId());
+        } else if constexpr (s == Shape::Surrogate) {
+            // Kept until the stream is done: the objects it refers to are written later.
+            auto record = std::make_shared<RecordOf<F>>(Surrogate<F>::ToRecord(value));
+            surrogates_.push_back(record);
+            WriteObject(*record, out_.NextStructId());
         } else {
             using C = RecordOf<F>;
             if (!value) {
@@ -158,9 +200,9 @@ private:
     void WriteZero() {
         constexpr Shape s = ShapeOf<F>();
         if constexpr (s == Shape::Primitive) {
-            out_.Primitive(PrimitiveOf<F>(), 0);
-        } else if constexpr (s == Shape::Struct) {
-            WriteZeroStruct<F>(out_.NextStructId());
+            WritePrimitive(F{});
+        } else if constexpr (s == Shape::Struct || s == Shape::Surrogate) {
+            WriteZeroStruct<RecordOf<F>>(out_.NextStructId());
         } else {
             out_.Null();
         }
@@ -195,7 +237,7 @@ private:
     void WriteList(const std::vector<E>& list, int32_t id) {
         const TypeInfo int32Type{BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
         const std::vector<StreamWriter::MemberDecl> members = {
-            {"_items", ArrayTypeInfo<E>(libraryId_)}, {"_size", int32Type}, {"_version", int32Type}};
+            {"_items", ArrayTypeInfo<E>(Libraries())}, {"_size", int32Type}, {"_version", int32Type}};
         out_.ClassRecord(id, ListTypeName<E>(library_), true, members, 0);
         const int32_t size = CheckedLength(list.size());
         // A list that never had an item shares one empty array with every other list of its type.
@@ -224,15 +266,15 @@ private:
         } else if constexpr (s == Shape::String || s == Shape::OptionalString) {
             out_.ArraySingleString(id, n);
         } else {
-            out_.BinaryArray(id, n, ElementTypeInfo<E>(libraryId_));
+            out_.BinaryArray(id, n, ElementTypeInfo<E>(Libraries()));
         }
         for (const E& item : items)
             WriteValue(item, true);
         for (size_t i = items.size(); i < length; ++i) {
             if constexpr (s == Shape::Primitive) {
-                out_.Primitive(PrimitiveOf<E>(), 0);
-            } else if constexpr (s == Shape::Struct) {
-                WriteZeroStruct<E>(out_.NextStructId());
+                WritePrimitive(E{});
+            } else if constexpr (s == Shape::Struct || s == Shape::Surrogate) {
+                WriteZeroStruct<RecordOf<E>>(out_.NextStructId());
             } else {
                 out_.NullItem();
             }
@@ -247,8 +289,9 @@ private:
 
     StreamWriter out_;
     std::string library_;
-    int32_t libraryId_ = 0;
     std::deque<std::function<void()>> pending_;
+    std::map<std::string, int32_t, std::less<>> libraryIds_;
+    std::vector<std::shared_ptr<void>> surrogates_;
 };
 
 // The bytes of `record` as one stream.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "platform/nrbf/NrbfError.h"
@@ -215,7 +216,8 @@ private:
             pos_ += n;
             v.bits = cp;
         } else if (type == PrimitiveType::Decimal) {
-            Text();
+            v.bits = g_.decimals_.size();
+            g_.decimals_.push_back(Text());
         } else {
             v.bits = Raw(PrimitiveSize(type));
             if (type == PrimitiveType::Boolean && v.bits > 1) Fail("a boolean is neither 0 nor 1");
@@ -276,7 +278,7 @@ private:
         info.systemClass = systemClass;
         info.name = Text();
         const int32_t count = Count();
-        Need(static_cast<size_t>(count));  // a byte for each member's type at least
+        Need(2 * static_cast<size_t>(count));  // a name and a type byte for each member at least
         for (int32_t i = 0; i < count; ++i)
             info.memberNames.push_back(Text());
         for (int32_t i = 0; i < count; ++i)
@@ -338,7 +340,9 @@ private:
         }
         Object o;
         o.kind = Object::Kind::Array;
-        o.values.reserve(n);
+        // Every slot but those of a run of nulls takes a byte at least: room is made for what the bytes
+        // left can hold, never for a declared length alone.
+        o.values.reserve(std::min(n, in_.size() - pos_));
         while (o.values.size() < n) {
             size_t nulls = 0;
             o.values.push_back(ReadValue(element, depth, &nulls));

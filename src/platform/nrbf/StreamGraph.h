@@ -26,7 +26,7 @@ public:
         enum class Kind : uint8_t { Null, Primitive, Reference };
         Kind kind = Kind::Null;
         PrimitiveType primitive = PrimitiveType::None;
-        uint64_t bits = 0;  // a primitive's little-endian bytes (a Char's code point; nothing for Decimal)
+        uint64_t bits = 0;  // a primitive's little-endian bytes (a Char's code point; a Decimal's text index)
         int32_t id = 0;     // a reference's target
     };
 
@@ -55,6 +55,8 @@ public:
     // Every reference in a parsed graph points at an object, so this fails only for ids from elsewhere.
     const Object& Get(int32_t id) const;
     const ClassInfo& ClassOf(const Object& object) const { return classes_[object.classIndex]; }
+    // The text of a Decimal value (its `bits`).
+    const std::string& DecimalText(uint64_t index) const { return decimals_.at(index); }
 
 private:
     friend class StreamParser;
@@ -62,6 +64,7 @@ private:
     Limits limits_;
     std::unordered_map<int32_t, Object> objects_;
     std::vector<ClassInfo> classes_;
+    std::vector<std::string> decimals_;
 };
 
 // "System.Collections.Generic.List`1[[Sample.Saves.Pair, gen, ...]]" -> "Sample.Saves.Pair"; empty for a

@@ -77,6 +77,26 @@ void StreamWriter::Primitive(PrimitiveType type, uint64_t bits) {
         Byte(static_cast<uint8_t>(bits >> (8 * i)));
 }
 
+void StreamWriter::Char(char16_t c) {
+    FlushNulls();
+    if (c >= 0xd800 && c <= 0xdfff) throw NrbfError("a character is half of a surrogate pair");
+    if (c < 0x80) {
+        Byte(static_cast<uint8_t>(c));
+    } else if (c < 0x800) {
+        Byte(static_cast<uint8_t>(0xc0 | (c >> 6)));
+        Byte(static_cast<uint8_t>(0x80 | (c & 0x3f)));
+    } else {
+        Byte(static_cast<uint8_t>(0xe0 | (c >> 12)));
+        Byte(static_cast<uint8_t>(0x80 | ((c >> 6) & 0x3f)));
+        Byte(static_cast<uint8_t>(0x80 | (c & 0x3f)));
+    }
+}
+
+void StreamWriter::DecimalText(std::string_view text) {
+    FlushNulls();
+    Text(text);
+}
+
 void StreamWriter::ArraySinglePrimitive(int32_t id, int32_t length, PrimitiveType type) {
     FlushNulls();
     Byte(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));

@@ -44,7 +44,12 @@ public:
     void String(int32_t id, std::string_view text);
     void Reference(int32_t id);
     void Null();
+    // A fixed-size primitive's raw bytes.
     void Primitive(PrimitiveType type, uint64_t bits);
+    // A Char as its UTF-8 bytes; half of a surrogate pair has none, as in .NET (NrbfError).
+    void Char(char16_t c);
+    // A Decimal as its text.
+    void DecimalText(std::string_view text);
     void ArraySinglePrimitive(int32_t id, int32_t length, PrimitiveType type);
     void ArraySingleString(int32_t id, int32_t length);
     void BinaryArray(int32_t id, int32_t length, const TypeInfo& elementType);

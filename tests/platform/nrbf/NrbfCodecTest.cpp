@@ -5,6 +5,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/RecordReader.h"
 #include "platform/nrbf/RecordWriter.h"
 #include "platform/nrbf/SampleRecords.h"
@@ -14,60 +15,11 @@ namespace {
 using engine::nrbf::Deserialize;
 using engine::nrbf::NrbfError;
 using engine::nrbf::Serialize;
-
-std::string Reference(const std::string& name) {
-    return engine::Files::ReadAll(std::string(TUSKVALE_TEST_DATA_DIR) + "/nrbf/" + name + ".bin");
-}
-
-std::string Hex(const std::string& bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        out += digits[b >> 4];
-        out += digits[b & 15];
-        out += (i % 32 == 31) ? '\n' : ' ';
-    }
-    return out;
-}
-
-std::string Bytes(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size();) {
-        if (hex[i] == ' ' || hex[i] == '\n') {
-            ++i;
-            continue;
-        }
-        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-        i += 2;
-    }
-    return out;
-}
-
-// `bytes` with the first occurrence of the hex pattern `from` replaced by `to`.
-std::string Patched(std::string bytes, const std::string& from, const std::string& to) {
-    const std::string f = Bytes(from);
-    const size_t at = bytes.find(f);
-    EXPECT_NE(at, std::string::npos) << from;
-    return bytes.replace(at, f.size(), Bytes(to));
-}
-
-// Resets every field, so that a test sees what reading put there.
-struct Blank {
-    template <class F>
-    void operator()(std::string_view, F& field) {
-        field = F{};
-    }
-};
-
-template <class T>
-T Read(const std::string& bytes) {
-    T out;
-    Blank blank;
-    out.Fields(blank);
-    Deserialize(bytes, out);
-    return out;
-}
+using nrbftest::Bytes;
+using nrbftest::Hex;
+using nrbftest::Patched;
+using nrbftest::Read;
+using nrbftest::Reference;
 
 // Every field kind, with the values that stress each one.
 struct RoundTrip {
