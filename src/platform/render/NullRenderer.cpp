@@ -4,15 +4,20 @@
 
 namespace engine {
 
-void NullRenderer::Clear(Color color) {
-    commands_.clear();
-    commands_.push_back({Command::Kind::Clear, color, {0, 0, float(width_), float(height_)}, {}, 0, {}});
+void NullRenderer::Push(Command command) {
+    command.clip = clip_;
+    commands_.push_back(std::move(command));
 }
 
-void NullRenderer::FillRect(Rect rect, Color color) { commands_.push_back({Command::Kind::Rect, color, rect, {}, 0, {}}); }
+void NullRenderer::Clear(Color color) {
+    commands_.clear();
+    Push({Command::Kind::Clear, color, {0, 0, float(width_), float(height_)}, {}, 0, {}, {}});
+}
+
+void NullRenderer::FillRect(Rect rect, Color color) { Push({Command::Kind::Rect, color, rect, {}, 0, {}, {}}); }
 
 void NullRenderer::FillPolygon(const glm::vec2* points, int count, Color color) {
-    Command c{Command::Kind::Polygon, color, {}, {points, points + count}, 0, {}};
+    Command c{Command::Kind::Polygon, color, {}, {points, points + count}, 0, {}, {}};
     if (count > 0) {
         glm::vec2 lo = points[0], hi = points[0];
         for (int i = 1; i < count; ++i) {
@@ -21,16 +26,16 @@ void NullRenderer::FillPolygon(const glm::vec2* points, int count, Color color) 
         }
         c.rect = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
-    commands_.push_back(std::move(c));
+    Push(std::move(c));
 }
 
 void NullRenderer::FillCircle(glm::vec2 center, float radius, Color color) {
-    commands_.push_back({Command::Kind::Circle, color, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, {center}, radius, {}});
+    Push({Command::Kind::Circle, color, {center.x - radius, center.y - radius, 2 * radius, 2 * radius}, {center}, radius, {}, {}});
 }
 
 void NullRenderer::Line(glm::vec2 from, glm::vec2 to, float width, Color color) {
     glm::vec2 lo = glm::min(from, to), hi = glm::max(from, to);
-    commands_.push_back({Command::Kind::Line, color, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, {from, to}, width, {}});
+    Push({Command::Kind::Line, color, {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, {from, to}, width, {}, {}});
 }
 
 glm::vec2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style) {
@@ -41,7 +46,7 @@ glm::vec2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& styl
 
 void NullRenderer::Text(std::string_view utf8, glm::vec2 origin, const TextStyle& style, Color color) {
     const glm::vec2 size = MeasureText(utf8, style);
-    commands_.push_back({Command::Kind::Text, color, {origin.x, origin.y, size.x, size.y}, {origin}, style.size, std::string(utf8)});
+    Push({Command::Kind::Text, color, {origin.x, origin.y, size.x, size.y}, {origin}, style.size, std::string(utf8), {}});
 }
 
 }  // namespace engine

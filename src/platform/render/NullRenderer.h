@@ -16,6 +16,7 @@ public:
         std::vector<glm::vec2> points;    // Polygon, Line (two), Circle (centre)
         float size = 0;                   // Circle radius, Line width, Text size
         std::string text;
+        std::optional<Rect> clip;  // the clip in force when it was drawn
     };
 
     NullRenderer(int width = 1280, int height = 720) : width_(width), height_(height) {}
@@ -34,6 +35,7 @@ public:
     void ClearCommands() { commands_.clear(); }
 
 private:
+    void Push(Command command);
     int width_, height_;
     std::optional<Rect> clip_;
     std::vector<Command> commands_;

@@ -78,7 +78,7 @@ std::vector<RaycastResult> EventSystem::Raycast(const std::vector<UiDrawList::It
         Graphic* g = it->graphic;
         // A hook earlier this frame may have switched it off.
         if (!g->IsActiveAndEnabled() || !g->raycastTarget || !CanvasGroup::AllowsRaycasts(g->Owner()) ||
-            !g->Raycast(screen)) {
+            (it->clip && !it->clip->Contains(screen.x, screen.y)) || !g->Raycast(screen)) {
             continue;
         }
         hits.push_back({Ref<SceneObject>(&g->Owner()), Ref<Graphic>(g), screen, it->sortingOrder, it->depth});

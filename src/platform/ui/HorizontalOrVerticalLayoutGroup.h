@@ -1,11 +1,14 @@
 #pragma once
 #include "platform/ui/LayoutGroup.h"
 
+#include <glm/glm.hpp>
+
 namespace engine {
 
 // Places the children in a row or a column, `spacing` apart. A child keeps its size unless the group
-// controls that axis; forced expansion shares the free length among the children's slots (and, with
-// control, sizes the children to their slots; across, to the whole inner size).
+// controls that axis, which gives it its preferred size (LayoutElement); children with a flexible size
+// share the free length by weight, else forced expansion shares it among all the children's slots (and,
+// with control, sizes the children to their slots; across, to the whole inner size).
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
@@ -18,12 +21,14 @@ public:
     void SetChildControl(bool width, bool height);
     void SetChildForceExpand(bool width, bool height);
     void SetReverseArrangement(bool reverse);
+    float PreferredSize(int axis) const override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(int axis) : axis_(axis) {}
     void Arrange() override;
 
 private:
+    glm::vec2 ChildSize(const RectTransform& child) const;
     int axis_;  // 0: a row, 1: a column
     float spacing_ = 0.0f;
     bool control_[2] = {false, false};

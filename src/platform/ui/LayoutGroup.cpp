@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Ref.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -78,9 +79,15 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     for (size_t i = 0; i < Owner().ChildCount(); ++i) {
         SceneObject* child = Owner().Child(i);
         if (!child->ActiveSelf() || child->IsBeingDestroyed()) continue;
-        if (auto* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
+        if (auto* rt = child->GetComponent<RectTransform>(); rt && !LayoutElement::IgnoresLayout(*rt))
+            children.push_back(rt);
     }
     return children;
+}
+
+float LayoutGroup::PreferredSize(int axis) const {
+    const auto* rt = Owner().GetComponent<RectTransform>();
+    return rt ? rt->Size()[axis] : 0.0f;
 }
 
 glm::vec2 LayoutGroup::InnerSize() const {

@@ -29,6 +29,9 @@ public:
 
     // Places the children now.
     void Rebuild();
+    // The length the group needs along an axis (0: width, 1: height) for its children and padding; its
+    // present size for a group that does not say.
+    virtual float PreferredSize(int axis) const;
     void SetDirty();
     bool IsDirty() const { return dirty_; }
 
@@ -42,7 +45,7 @@ public:
 
 protected:
     virtual void Arrange() = 0;
-    // The children that take part: active ones with a rectangle.
+    // The children that take part: active ones with a rectangle that do not ignore the layout.
     std::vector<RectTransform*> LayoutChildren() const;
     // The group's size inside its padding.
     glm::vec2 InnerSize() const;

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "platform/core/Screen.h"
 
 namespace engine {
 
@@ -13,7 +16,8 @@ public:
     struct Item {
         Graphic* graphic;
         int sortingOrder;
-        int depth;  // position in its canvas's drawing
+        int depth;                // position in its canvas's drawing
+        std::optional<Rect> clip;  // screen rectangle of the masks above it
     };
     static std::vector<Item> Build();
 };

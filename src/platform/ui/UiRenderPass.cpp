@@ -1,5 +1,6 @@
 #include "platform/ui/UiRenderPass.h"
 
+#include "platform/render/IRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,9 +21,13 @@ void UiRenderPass::Draw(IRenderer& renderer) {
     Canvas::UpdateAll();
     for (Selectable* s : Selectable::AllActive())
         s->ApplyTransition();
+    std::optional<Rect> clip;
     for (const UiDrawList::Item& item : UiDrawList::Build()) {
+        if (item.clip != clip) renderer.SetClip(clip = item.clip);
+        if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
         item.graphic->Render(renderer, CanvasGroup::EffectiveAlpha(item.graphic->Owner()));
     }
+    if (clip) renderer.SetClip(std::nullopt);
 }
 
 }  // namespace engine
