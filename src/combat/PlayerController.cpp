@@ -134,8 +134,14 @@ void PlayerController::TakeCharacterDamage(uint64_t damage) {
 }
 
 void PlayerController::HandleDeath() {
-    ComponentExtensions::ExecuteLater(
-        *this, [this] { engine::Engine::Destroy(this); }, 0.2f);
+    removing_ = true;
+    if (removal_.IsRunning()) return;
+    removal_ = StartRoutine(ComponentExtensions::Later([this] { engine::Engine::Destroy(this); }, 0.2f));
+}
+
+void PlayerController::OnActivated() {
+    if (weapon_) weapon_->ResumeReload();
+    if (removing_ && !removal_.IsRunning()) HandleDeath();
 }
 
 void PlayerController::OnRemoved() {

@@ -7,6 +7,7 @@
 #include "combat/PlatformManager.h"
 #include "combat/PlayerInfo.h"
 #include "combat/Target.h"
+#include "platform/core/Routine.h"
 #include "platform/physics/Collider2D.h"
 
 class WeaponBase;
@@ -78,6 +79,9 @@ public:
     void HandleDeath() override;
     // The health of a character comes from its info at set-up, not from an editor value.
     void OnCreated() override {}
+    // The routines of a character end when its object is switched off: a reload cut short and the
+    // removal of a dead controller go on when it is switched on again.
+    void OnActivated() override;
     void OnRemoved() override;
     void PhysicsTick() override;
     void Tick() override;
@@ -99,4 +103,6 @@ private:
     engine::Ref<engine::Collider2D> currentCollider_;
     bool onGround_ = false;
     bool alreadyInit_ = false;
+    bool removing_ = false;  // dead: the controller goes 0.2 s after its death
+    engine::RoutineHandle removal_;
 };

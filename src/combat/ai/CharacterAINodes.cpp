@@ -38,6 +38,8 @@ CharacterAINodes::CharacterNodeWithDuration::~CharacterNodeWithDuration() {
 }
 
 NodeState CharacterAINodes::CharacterNodeWithDuration::Evaluate() {
+    // A run whose wait ended with the character's object is over: its end step runs now.
+    if (running && !routine.IsRunning()) Stop();
     if (doneRunning) {
         doneRunning = false;
         return SetState(NodeState::Success);

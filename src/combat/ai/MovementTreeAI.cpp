@@ -62,7 +62,10 @@ bool MovementTreeAI::MovementNode::IsOpen(Platform* neighbour) const {
 }
 
 NodeState MovementTreeAI::MovementNode::Evaluate() {
-    if (running) return SetState(NodeState::Running);
+    if (running) {
+        if (hop_.IsRunning()) return SetState(NodeState::Running);
+        running = false;  // the wait ended with the character's object: the hop is dropped
+    }
     PlayerController* character = Character();
     const PlayerAIInfoBase* info = MovementTree->Info();
     if (!character || !info) return StoreState(NodeState::Failure);

@@ -49,6 +49,8 @@ NodeState ShootTreeAI::ShootNode::Evaluate() {
     if (!character || !info || !character->Weapon() || !character->ShootPosition()) {
         return SetState(NodeState::Failure);
     }
+    // The sampling ends with the character's object; switched on again, it watches once more.
+    if (!sampling_.IsRunning()) sampling_ = character->StartRoutine(SampleTarget());
     const float accuracy = character->OnGround() ? info->accuracy : info->airAccuracy;
     const float offset = info->shootFailOffset;
     // Only the vertical error is symmetric: the horizontal one only ever lies towards +x.

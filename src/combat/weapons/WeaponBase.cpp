@@ -102,13 +102,24 @@ void WeaponBase::Draw() {
 }
 
 void WeaponBase::Reload() {
-    if (Player) Player->StartRoutine(ReloadRoutine(shared_from_this()));
+    if (Reloading) {
+        ResumeReload();
+        return;
+    }
+    if (!Player) return;
+    reload_ = Player->StartRoutine(ReloadRoutine(shared_from_this(), false));
 }
 
-engine::Routine WeaponBase::ReloadRoutine(std::shared_ptr<WeaponBase> self) {
-    if (self->Reloading) co_return;
-    self->Reloading = true;
-    self->OnReload.Invoke(true);
+void WeaponBase::ResumeReload() {
+    if (!Player || !Reloading || reload_.IsRunning()) return;
+    reload_ = Player->StartRoutine(ReloadRoutine(shared_from_this(), true));
+}
+
+engine::Routine WeaponBase::ReloadRoutine(std::shared_ptr<WeaponBase> self, bool resumed) {
+    if (!resumed) {
+        self->Reloading = true;
+        self->OnReload.Invoke(true);
+    }
     co_await self->reloadDelay;
     self->Reloading = false;
     self->currentBullets = self->InfoBase->capacity;

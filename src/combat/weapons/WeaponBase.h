@@ -61,6 +61,9 @@ public:
     virtual void Drop();
     virtual void Draw();
     virtual void Reload();
+    // A reload whose wait ended with the holder's object (switched off meanwhile) waits again, without
+    // announcing a second start; nothing when no reload was cut short.
+    void ResumeReload();
     // Fires along the unit direction; false when refused (reloading, drawing, cooling down, airborne
     // with onlyOnGround, no holder, or its bullet pool gone). A request on an empty magazine starts the
     // reload and counts as used.
@@ -76,6 +79,7 @@ protected:
     void PlayShotSound() const;
 
 private:
-    static engine::Routine ReloadRoutine(std::shared_ptr<WeaponBase> self);
+    static engine::Routine ReloadRoutine(std::shared_ptr<WeaponBase> self, bool resumed);
     engine::Subscription modelRemoved_;
+    engine::RoutineHandle reload_;
 };
