@@ -16,7 +16,6 @@
 #include "GameMain.h"
 #include "combat/PlayerController.h"
 #include "combat/ai/CharacterAI.h"
-#include "combat/bullets/BulletBase.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
 #include "content/Duel.h"
@@ -59,8 +58,7 @@ constexpr double kFrameTime = 1.0 / 60.0;
 constexpr std::array<const char*, 4> kWeapons = {"Pistol", "Rifle", "Shotgun", "Bazooka"};
 
 int BulletsInFlight() {
-    return static_cast<int>(engine::Engine::FindObjectsOfType<BulletSuperBase>().size() +
-                            engine::Engine::FindObjectsOfType<BulletBase>().size());
+    return static_cast<int>(engine::Engine::FindObjectsOfType<BulletSuperBase>().size());
 }
 
 // A duel of two invincible characters armed with `weapon`, past the countdown and a few seconds of

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CombatTestSupport.h"
+#include "combat/DetectPlatformManagerShots.h"
+#include "combat/PlatformManager.h"
 #include "combat/bullets/BulletBase.h"
 #include "combat/bullets/BulletHomingMissile.h"
 #include "combat/bullets/BulletRb.h"
@@ -182,6 +186,42 @@ TEST_F(CombatTest, MissileThatDoesNotFollowSteersAtAFarPointAlongItsLaunch) {
     ASSERT_TRUE(missile->target);
     EXPECT_EQ(missile->target->Name(), "missile_helper");
     EXPECT_EQ(glm::vec2(missile->target->Position()), glm::vec2(500.0f, 0.0f));
+}
+
+// Everything that follows single bullets (the enemy's dodging included) must see the automatic's too,
+// while its damage stays worked out at the hit from the shooter's multiplier of that moment.
+TEST_F(CombatTest, AutomaticWeaponHandsOutEveryBulletAndKeepsItsOwnDamageRule) {
+    auto rifle = std::dynamic_pointer_cast<WeaponInfoAutomatic>(engine::CloneAsset(*LoadWeapon("Rifle")));
+    rifle->onlyOnGround = false;
+    auto info = InfoWith(1.0);
+    const Duel duel = SpawnDuel(rifle, TestPistol(), info);
+    WeaponBase& w = *duel.player->Weapon();
+    auto* detection =
+        duel.enemy->Platforms()->Module<DetectPlatformManagerShots>(PlatformManagerModulesId::DetectShots);
+    ASSERT_NE(detection, nullptr);
+    detection->AddWeapon(w);
+    Platform* under = duel.enemy->CurrentPlatform();
+    ASSERT_NE(under, nullptr);
+    EXPECT_FALSE(detection->IsBeingShot(under));
+
+    int handedOut = 0, directions = 0;
+    std::vector<uint64_t> damage;
+    w.OnBulletShotMoreInfo.Subscribe([&](glm::vec2, glm::vec2, BulletSuperBase& bullet) {
+        ++handedOut;
+        bullet.OnHitTarget.Subscribe(
+            [&](Target&, const BulletHitInfo& hit) { damage.push_back(hit.damageDone); });
+    });
+    w.OnBulletShot.Subscribe([&](glm::vec2) { ++directions; });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(FramesUntil([&] { return w.Shoot(AimAt(*duel.player, ChestOf(*duel.enemy))); }, 30));
+    EXPECT_EQ(handedOut, 3);
+    EXPECT_EQ(directions, 3);
+    EXPECT_TRUE(detection->IsBeingShot(under)) << "the enemy sees it is being shot at";
+    info->damageMultiplier = 2.0;  // while the bullets fly
+    ASSERT_TRUE(FramesUntil([&] { return damage.size() == 3; }, 120));
+    const uint64_t doubled = 2 * static_cast<uint64_t>(rifle->damagePerBullet);
+    EXPECT_EQ(damage, (std::vector<uint64_t>{doubled, doubled, doubled}));
+    EXPECT_EQ(duel.enemy->Health(), 800u - 3 * doubled);
 }
 
 TEST_F(CombatTest, AutomaticBulletsAreRemovedByTheirFirstContactAndReused) {

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "app/Helper.h"
 #include "combat/Damage.h"
-#include "combat/PlayerController.h"
 #include "combat/Target.h"
 #include "combat/bullets/BulletBasePool.h"
 #include "combat/weapons/WeaponInfoBase.h"
@@ -18,10 +16,8 @@ void BulletBase::OnCreated() {
 
 void BulletBase::Init(std::shared_ptr<WeaponInfoBase> asset, PlayerController& shooter, glm::vec2 start,
                       glm::vec2 direction) {
-    Utilities::Helper::SetLayerRecursively(Owner(), shooter.Owner().Layer());
+    TakeShooter(shooter);
     Info = std::move(asset);
-    Player = &shooter;
-    launchDamageMultiplier_ = shooter.Info() ? shooter.Info()->damageMultiplier : 1.0;
     hit = false;
     removalReported_ = false;
     flying_ = true;
@@ -31,49 +27,44 @@ void BulletBase::Init(std::shared_ptr<WeaponInfoBase> asset, PlayerController& s
 void BulletBase::Shoot(glm::vec2 /*start*/, glm::vec2 direction) {
     // Starts where it was made (at the muzzle), with its template's rotation.
     Owner().SetParent(nullptr, true);
-    const float multiplier = Player && Player->Info() ? Player->Info()->bulletSpeedMultiplier : 1.0f;
     if (m_rb) {
         m_rb->SetSimulated(true);
-        m_rb->AddForce(direction * (Info->bulletSpeed * multiplier), engine::ForceMode2D::Impulse);
+        m_rb->AddForce(direction * (Info->bulletSpeed * SpeedMultiplier()), engine::ForceMode2D::Impulse);
     }
+}
+
+void BulletBase::HandleImpactEffect(const BulletHitInfo& record) {
+    if (!m_impactParticle) return;
+    engine::SceneObject& effect = m_impactParticle->Owner();
+    effect.SetParent(nullptr, true);
+    effect.SetPosition(record.contactPoint);
+    effect.SetRotation(glm::degrees(std::atan2(-record.normal.y, -record.normal.x)));
+    const float s = std::abs(effect.LocalScale().x);
+    effect.SetLocalScale({s, s, s});
+    m_impactParticle->Play();
 }
 
 void BulletBase::OnContactBegin(const engine::Collision2D& contact) {
     if (!flying_ || !contact.collider) return;
     const engine::ContactPoint2D first =
         contact.contactCount > 0 ? contact.GetContact(0) : engine::ContactPoint2D{};
-    if (m_impactParticle) {
-        engine::SceneObject& effect = m_impactParticle->Owner();
-        effect.SetParent(nullptr, true);
-        effect.SetPosition({first.point, 0.0f});
-        effect.SetRotation(glm::degrees(std::atan2(-first.normal.y, -first.normal.x)));
-        const float s = std::abs(effect.LocalScale().x);
-        effect.SetLocalScale({s, s, s});
-        m_impactParticle->Play();
-    }
+    BulletHitInfo record;
+    record.collider = contact.collider;
+    record.contactPoint = {first.point, 0.0f};
+    record.normal = first.normal;
+    HandleImpactEffect(record);
     engine::SceneObject& other = contact.collider->Owner();
     if (auto* target = other.GetComponentInParent<Target>()) {
         hit = true;
-        const bool headshot = other.CompareTag("Head");
-        const double multiplier =
-            Player && Player->Info() ? Player->Info()->damageMultiplier : launchDamageMultiplier_;
-        const uint64_t damage = TruncateDamage((headshot ? 2.0 : 1.0) * Info->damagePerBullet * multiplier);
-        target->TakeDamage(damage);
-        BulletHitInfo record;
+        // Its own damage rule: the asset's damage with the shooter's multiplier at the hit.
+        record.isHeadshot = other.CompareTag("Head");
+        record.damageDone =
+            TruncateDamage((record.isHeadshot ? 2.0 : 1.0) * Info->damagePerBullet * DamageMultiplier());
         record.target = target;
-        record.collider = contact.collider;
-        record.isHeadshot = headshot;
-        record.contactPoint = {first.point, 0.0f};
-        record.normal = first.normal;
-        record.damageDone = damage;
+        target->TakeDamage(record.damageDone);
         CallOnHitAction(*target, record);
     }
     if (!Info->ricochet || hit) Remove();
-}
-
-void BulletBase::CallOnHitAction(Target& target, const BulletHitInfo& record) {
-    if (PlayerController* shooter = Player.Get()) shooter->OnHitTarget.Invoke(target, record.contactPoint);
-    OnHitTarget.Invoke(target, record);
 }
 
 void BulletBase::ReportRemoval() {

@@ -48,7 +48,6 @@ protected:
     double launchDamageMultiplier_ = 1.0;
     float SpeedMultiplier() const;
     double DamageMultiplier() const;
-
-private:
+    // Puts the bullet on the shooter's layer and remembers the shooter with its multipliers.
     void TakeShooter(PlayerController& shooter);
 };

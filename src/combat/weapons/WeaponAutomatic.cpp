@@ -26,8 +26,12 @@ bool WeaponAutomatic::Shoot(glm::vec2 direction) {
     const glm::vec2 muzzle = MuzzlePosition();
     BulletBase* bullet = bullets_->Spawn(ShootPosition());
     if (!bullet) return false;
-    bullet->Init(Info, *Player, muzzle, direction);
     StartShot();
+    // Every bullet is handed out before it flies, as with any weapon: the opponent's shot detection
+    // and whatever follows single bullets (hit sounds and feedback, combos, the HUD, objectives).
+    OnBulletShotMoreInfo.Invoke(muzzle, direction, *bullet);
+    OnBulletShot.Invoke(direction);
+    bullet->Init(Info, *Player, muzzle, direction);
     OnShoot.Invoke(currentBullets, Info->capacity);
     return true;
 }

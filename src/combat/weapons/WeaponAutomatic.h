@@ -8,8 +8,7 @@ class BulletBasePool;
 
 // Fires continuously while the trigger is held. Its bullets are plain ones (removed by their first
 // contact, damage taken from the shooter at the hit); they come from a pool of their own, so a shot
-// makes no new object. It plays no shot sound and hands out no bullet: shot detectors and per-bullet
-// listeners do not see its shots.
+// makes no new object. It plays no shot sound; like every weapon it hands out each bullet it fires.
 class WeaponAutomatic : public WeaponBase {
 public:
     WeaponAutomatic(std::shared_ptr<WeaponInfoAutomatic> info, PlayerController* character);
