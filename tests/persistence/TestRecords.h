@@ -9,6 +9,7 @@
 #include "persistence/RecordTypes.h"
 #include "persistence/SaveDataBase.h"
 #include "persistence/SerializableBigInteger.h"
+#include "persistence/user/GameInfoSaver.h"
 
 namespace testrecords {
 
@@ -17,17 +18,8 @@ using Utilities::Saves::SaveDataBase;
 
 // Record classes for the save text tests and the save reader's fuzz target.
 
-// The shape of the game-info record, to check documents against stored texts.
-struct GameInfoRecord : SaveDataBase {
-    static constexpr std::string_view TypeName = "GameInfoSaver+SaveData_v1";
-    static constexpr std::string_view VersionTag = "game_info_saver_1";
-    bool dataHasBeenRecovered = false;
-    template <class V>
-    void Fields(V& v) {
-        v("dataHasBeenRecovered", dataHasBeenRecovered);
-        SaveDataBase::Fields(v);
-    }
-};
+// The game's own game-info record, to check documents against stored texts.
+using GameInfoRecord = GameInfoSaver::SaveData_v1;
 
 // A record class of another shape, for reads that ask for the wrong class.
 struct OtherRecord : SaveDataBase {

@@ -1,0 +1,14 @@
+#include "persistence/savers/GameRecords.h"
+
+#include "persistence/RecordTypes.h"
+#include "persistence/user/GameInfoSaver.h"
+#include "persistence/user/UserSelectionsSaver.h"
+
+namespace Utilities::Saves {
+
+void RegisterGameRecords() {
+    RecordTypes::Register<GameInfoSaver::SaveData_v1>();
+    RecordTypes::Register<UserSelectionsSaver::SaveData_v1>();
+}
+
+}  // namespace Utilities::Saves

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+namespace Utilities::Saves {
+
+// The one instance of a long-lived saver or manager: made on first use, dropped only by Reset. It is
+// never destroyed at exit, when the engine and the user root it unsubscribes from may be gone.
+template <class T>
+class SingleInstance {
+public:
+    static T& Instance() {
+        auto& holder = Holder();
+        if (!holder) holder.reset(new T());
+        return *holder;
+    }
+    static void Reset() { Holder().reset(); }
+
+private:
+    static std::unique_ptr<T>& Holder() {
+        static auto& holder = *new std::unique_ptr<T>;
+        return holder;
+    }
+};
+
+}  // namespace Utilities::Saves

@@ -1,0 +1,21 @@
+#include "persistence/user/GameInfoSaver.h"
+
+#include "persistence/SaveKeys.h"
+#include "persistence/savers/SingleInstance.h"
+
+GameInfoSaver& GameInfoSaver::Instance() {
+    return Utilities::Saves::SingleInstance<GameInfoSaver>::Instance();
+}
+
+void GameInfoSaver::Reset() {
+    Utilities::Saves::SingleInstance<GameInfoSaver>::Reset();
+}
+
+GameInfoSaver::GameInfoSaver() : DocumentSaver(SaveKeys::GameInfo) {}
+
+void GameInfoSaver::SetRecoverData(DoneCallback callback, ErrorCallback error) {
+    Load(Life().Guard([this, callback, error](Record record) {
+        SaveField(record, &SaveData_v1::dataHasBeenRecovered, true, callback, error);
+    }),
+         error);
+}

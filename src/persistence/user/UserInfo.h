@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "persistence/SaveType.h"
+#include "platform/core/Event.h"
+
+namespace Quillmoss::Backend::Login {
+class UserData;
+}
+class UserSelectionsSaver;
+
+// The root of the player's state for the whole run: who is signed in, which store (the signed-out
+// file or the signed-in cloud document) every saver uses, and the player's selections. Changing the
+// user raises OnSaverChange, which makes every saver reload its record from the store now current.
+class UserInfo {
+public:
+    using UserData = Quillmoss::Backend::Login::UserData;
+
+    // Called once by the start-up hook: makes the saver of the selections. The sign-in provider
+    // reaches the user root through HandleLogin and HandleLogout.
+    static void LoadData();
+
+    // The sign-in handler: `isGuest` tells the guest from an account. An account's user name (as the
+    // saved-games service reports it) names the signed-out document from now on ("lastUser") and
+    // the cloud document becomes current; the guest plays on the local one.
+    static void HandleLogin(std::shared_ptr<const UserData> user, bool isGuest);
+    // The sign-out handler: nobody, the local document of a device without a last user.
+    static void HandleLogout();
+
+    // Empty until the first sign-in and after a sign-out.
+    static const std::shared_ptr<const UserData>& CurrentUser();
+    static Utilities::Saves::SaveType CurrentSaveType();
+    // Raised after every change of user, once CurrentSaveType has its new value.
+    static engine::Event<>& OnSaverChange();
+    static UserSelectionsSaver& UserSelection();
+
+    // Back to the state at start-up: nobody signed in, the local store, no saver of the selections and
+    // no listener of OnSaverChange.
+    static void Reset();
+
+private:
+    static void ChangeUser(std::shared_ptr<const UserData> user, Utilities::Saves::SaveType type);
+};
