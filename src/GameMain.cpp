@@ -8,6 +8,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -114,6 +115,14 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
     Application::SetHeadless(backend.IsHeadless());
     if (options.seed) Random::Seed(*options.seed);
     Log::Info("Tuskvale " + Application::Version() + ", data folder " + Application::PersistentDataPath());
+    // Without a data folder that takes files nothing could be saved; what killed writes left behind goes.
+    try {
+        Files::RequireWritableFolder(Application::PersistentDataPath());
+    } catch (const std::exception& e) {
+        Log::Error(std::string("The data folder cannot be used: ") + e.what());
+        return 1;
+    }
+    Files::RemoveStaleTemporaries(Application::PersistentDataPath(), true);
     try {
         RegisterContent();
         Application::RunBeforeFirstSceneHooks();

@@ -453,6 +453,25 @@ TEST_F(DocumentManagersTest, LocalDocumentFileFollowsTheLastUser) {
     EXPECT_EQ(local.FilePath(), SavesPath("Ada_save.json")) << "the usual name is back";
 }
 
+// Preferences cut short by a crash still name the last player, so the signed-out store keeps using
+// that player's document instead of starting a new one.
+TEST_F(DocumentManagersTest, DamagedPreferencesKeepThePlayersDocument) {
+    WriteMirror(*Document("adasDoc1234", clock));
+    engine::Files::WriteAtomic(
+        engine::Files::Join(engine::Application::PersistentDataPath(), "preferences.json"),
+        R"({"lastUser":"Ada","quality":2,"musicVol)");
+    BigJSONSavingLocalManager local;
+    std::shared_ptr<BigJSONBase> loaded;
+    local.Load([&](auto d) { loaded = d; }, {});
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->saveId, "adasDoc1234");
+    bool saved = false;
+    local.SaveKey("more", std::make_shared<OtherRecord>(), [&] { saved = true; }, {});
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(ReadFile("Ada_save.json")->DB.contains("more"));
+    EXPECT_FALSE(engine::Files::Exists(SavesPath("save.json")));
+}
+
 TEST_F(DocumentManagersTest, KeysGoThroughTheWholeDocument) {
     BigJSONSavingLocalManager local;
     bool saved = false;

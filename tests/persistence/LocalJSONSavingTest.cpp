@@ -132,4 +132,15 @@ TEST_F(LocalJSONSavingTest, ANameFromOutsideStaysOneFileOfTheSavesFolder) {
     EXPECT_EQ(engine::Files::List(DataDir(), true).size(), 1u);
 }
 
+// A folder where the file should be is reported as such (not as a text that ends early) and left alone.
+TEST_F(LocalJSONSavingTest, AFolderInPlaceOfTheFileIsReportedAsOne) {
+    engine::Files::CreateDirectories(FilePath());
+    EXPECT_EQ(Load().errors, 1);
+    EXPECT_TRUE(Logged("Could not load the save file '" + FilePath() + "': Could not read '" + FilePath() +
+                       "': it is a folder, not a file"));
+    EXPECT_FALSE(Logged("ends early"));
+    EXPECT_EQ(Save(DocumentWith(true)).errors, 1);
+    EXPECT_TRUE(engine::Files::IsDirectory(FilePath()));
+}
+
 }  // namespace

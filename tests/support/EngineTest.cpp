@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,6 +36,22 @@ void EngineTest::TearDown() {
     engine::Files::SetWriteFaultForTests({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
+}
+
+std::string EngineTest::ReadOnlyFolder() const {
+    std::string folder = "/sys";
+    if (::geteuid() != 0) {
+        folder = dataDir_ + "/read-only";
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
+    const std::string probe = folder + "/.probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) return folder;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 bool EngineTest::Logged(const std::string& text) {

@@ -18,6 +18,10 @@ protected:
     const std::string& DataDir() const { return dataDir_; }
     // True when the log has a line containing `text` since the test began.
     static bool Logged(const std::string& text);
+    // A folder in which no file can be created, or empty when this user can write everywhere (the
+    // caller then skips). As root, permissions don't hold, so a system folder that refuses new files
+    // stands in.
+    std::string ReadOnlyFolder() const;
 
 private:
     std::string dataDir_;

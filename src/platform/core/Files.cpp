@@ -1,6 +1,8 @@
 #include "platform/core/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/core/Guid.h"
@@ -24,6 +27,75 @@ std::function<bool(const std::string&)>& Fault() {
 std::string SystemError(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
 }
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kGuidLength = 36;
+
+// The temporary file of an atomic write of `file`: ".<file>.<guid>.tmp" beside it.
+std::string TemporaryName(const std::string& file) {
+    return "." + file + "." + Guid::NewGuid().ToString() + std::string(kTemporarySuffix);
+}
+
+// The file a temporary name of ours belongs to; nothing for any other name.
+std::optional<std::string_view> TemporaryOwner(std::string_view name) {
+    if (name.size() < 3 + kGuidLength + kTemporarySuffix.size() || name[0] != '.' ||
+        !name.ends_with(kTemporarySuffix))
+        return std::nullopt;
+    const size_t guidAt = name.size() - kTemporarySuffix.size() - kGuidLength;
+    if (name[guidAt - 1] != '.' || !Guid::Parse(name.substr(guidAt, kGuidLength))) return std::nullopt;
+    return name.substr(1, guidAt - 2);
+}
+
+// Whether `path` still names the file open as `fd` (a sweep may have removed it meanwhile).
+bool StillNamed(int fd, const std::string& path) {
+    struct stat held {
+    }, named{};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Creates the temporary file of a write and locks it: the lock, held until the rename, tells a sweep
+// (of this or another process) that the file is in use; a killed writer loses it.
+int CreateLockedTemporary(const fs::path& folder, const std::string& file, std::string& temp) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        temp = (folder / TemporaryName(file)).string();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) throw FileError(SystemError("Could not create", temp));
+        int locked;
+        do {
+            locked = ::flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        if (StillNamed(fd, temp)) return fd;
+        ::close(fd);  // swept between its creation and the lock: take a new name
+    }
+    throw FileError("Could not create a temporary file in '" + folder.string() + "'");
+}
+
+// Removes our temporary file `path` when no process holds it.
+bool RemoveIfStale(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool removed =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, path.string()) && ::unlink(path.c_str()) == 0;
+    ::close(fd);
+    return removed;
+}
+
+// Sweeps the folder's own entries whose owner passes `owned`.
+template <class Owned>
+int RemoveStaleIn(const fs::path& folder, Owned&& owned) {
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        const auto owner = TemporaryOwner(name);
+        if (owner && owned(*owner) && RemoveIfStale(it->path())) ++removed;
+    }
+    return removed;
+}
 }  // namespace
 
 bool Files::Exists(const std::string& path) {
@@ -38,11 +110,15 @@ bool Files::IsDirectory(const std::string& path) {
 
 void Files::CreateDirectories(const std::string& path) {
     std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_directory(path, ec))
+        throw FileError("'" + path + "' is a file, not a folder");
     fs::create_directories(path, ec);
-    if (ec || !fs::is_directory(path)) throw FileError("Could not create the folder '" + path + "': " + ec.message());
+    if (ec || !fs::is_directory(path))
+        throw FileError("Could not create the folder '" + path + "': " + ec.message());
 }
 
 std::string Files::ReadAll(const std::string& path) {
+    if (IsDirectory(path)) throw FileError("Could not read '" + path + "': it is a folder, not a file");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw FileError(SystemError("Could not open", path));
     std::ostringstream out;
@@ -54,9 +130,11 @@ std::string Files::ReadAll(const std::string& path) {
 void Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string temp = (folder / ("." + target.filename().string() + "." + Guid::NewGuid().ToString() + ".tmp")).string();
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) throw FileError(SystemError("Could not create", temp));
+    if (IsDirectory(path)) throw FileError("Could not write '" + path + "': it is a folder, not a file");
+    const std::string file = target.filename().string();
+    RemoveStaleIn(folder, [&](std::string_view owner) { return owner == file; });
+    std::string temp;
+    const int fd = CreateLockedTemporary(folder, file, temp);
     auto fail = [&](const std::string& message) {
         ::close(fd);
         ::unlink(temp.c_str());
@@ -73,15 +151,9 @@ void Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     }
     if (::fsync(fd) != 0) fail(SystemError("Could not flush", temp));
     if (Fault() && Fault()(path)) fail("Write of '" + path + "' was interrupted");
-    if (::close(fd) != 0) {
-        ::unlink(temp.c_str());
-        throw FileError(SystemError("Could not close", temp));
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string message = SystemError("Could not replace", path);
-        ::unlink(temp.c_str());
-        throw FileError(message);
-    }
+    // Renamed while still locked, so a sweep never takes it away in between; the data is already on disk.
+    if (::rename(temp.c_str(), path.c_str()) != 0) fail(SystemError("Could not replace", path));
+    ::close(fd);
     // Make the rename itself durable.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -94,6 +166,29 @@ void Files::Delete(const std::string& path) {
     std::error_code ec;
     fs::remove(path, ec);
     if (ec) throw FileError("Could not delete '" + path + "': " + ec.message());
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder, bool recursive) {
+    auto any = [](std::string_view) { return true; };
+    int removed = RemoveStaleIn(folder, any);
+    if (!recursive) return removed;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (it->is_directory(ec) && !it->is_symlink(ec)) removed += RemoveStaleIn(it->path(), any);
+    }
+    return removed;
+}
+
+void Files::RequireWritableFolder(const std::string& path) {
+    CreateDirectories(path);
+    // Only a write shows whether the folder takes files (permissions don't tell for every user and
+    // file system); the probe is named like a temporary file, so a crash here leaves nothing foreign.
+    const std::string probe = (fs::path(path) / TemporaryName("write-check")).string();
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) throw FileError(SystemError("Files cannot be written in the folder", path));
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 std::vector<std::string> Files::List(const std::string& folder, bool recursive, std::string_view extension) {

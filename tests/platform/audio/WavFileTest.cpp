@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/WavFile.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -131,6 +134,27 @@ TEST(WavFile, EncodedClipsDecodeToTheSameSound) {
     const std::vector<float> expected{0.0f, 1.0f, -1.0f, 0.5f, 0.25f, -0.25f, 1.0f, -1.0f};  // clamped
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_NEAR(back->Samples()[i], expected[i], 1.0f / 32767);
+}
+
+// The fuzzer starts from the seed files, so each sample format the reader accepts needs one, or its
+// branch is never fuzzed.
+TEST(WavFile, FuzzSeedsCoverEverySampleFormat) {
+    const std::string corpus = std::string(TUSKVALE_TEST_DATA_DIR) + "/../../fuzz/corpus/wav";
+    std::set<std::pair<int, int>> seeded;  // format tag (1 PCM, 3 float), bits
+    for (const std::string& path : engine::Files::List(corpus, false)) {
+        SCOPED_TRACE(path);
+        const std::string bytes = engine::Files::ReadAll(path);
+        ASSERT_NO_THROW(WavFile::Decode(bytes, path)) << "a seed the reader refuses fuzzes nothing";
+        // The seeds keep the format chunk first; an extensible one names its format in the sub-format.
+        auto u16 = [&](size_t at) {
+            return static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
+        };
+        const int tag = u16(20) == 0xFFFE ? u16(44) : u16(20);
+        seeded.insert({tag, u16(34)});
+    }
+    for (const auto& format : {std::pair{1, 8}, {1, 16}, {1, 24}, {1, 32}, {3, 32}})
+        EXPECT_TRUE(seeded.count(format))
+            << "no seed of format " << format.first << " with " << format.second << " bits";
 }
 
 }  // namespace
