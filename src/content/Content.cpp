@@ -5,6 +5,7 @@
 #include "content/EnemyBrainContent.h"
 #include "content/Scenes.h"
 #include "content/UiDemo.h"
+#include "content/app/AppContent.h"
 #include "ui/UiAssets.h"
 
 namespace content {
@@ -16,6 +17,7 @@ void RegisterAll() {
     RegisterUiDemo();
     RegisterCombatContent();
     RegisterEnemyBrain();
+    RegisterAppContent();
 }
 
 }  // namespace content

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <utility>
+#include "platform/services/EnumNames.h"
 
 namespace engine::services {
 
 namespace {
-constexpr std::array<std::pair<SavedGameStatus, std::string_view>, 5> kNames = {{
+constexpr EnumNames<SavedGameStatus, 5> kNames = {{
     {SavedGameStatus::Success, "Success"},
     {SavedGameStatus::TimeoutError, "TimeoutError"},
     {SavedGameStatus::InternalError, "InternalError"},
@@ -18,17 +17,11 @@ constexpr std::array<std::pair<SavedGameStatus, std::string_view>, 5> kNames = {
 }  // namespace
 
 std::string ToString(SavedGameStatus status) {
-    for (const auto& [s, name] : kNames) {
-        if (s == status) return std::string(name);
-    }
-    return std::to_string(static_cast<int>(status));
+    return NameOf(kNames, status);
 }
 
 std::optional<SavedGameStatus> StatusFromName(std::string_view name) {
-    for (const auto& [s, n] : kNames) {
-        if (n == name) return s;
-    }
-    return std::nullopt;
+    return ValueNamed(kNames, name);
 }
 
 std::string ToString(const SavedGameMetadata& m) {

@@ -6,15 +6,11 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/services/LocalSavedGames.h"
+#include "platform/services/ServiceHolder.h"
 
 namespace engine::services {
 
 namespace {
-std::shared_ptr<ISavedGames>& Current() {
-    static std::shared_ptr<ISavedGames> current;
-    return current;
-}
-
 std::shared_ptr<ISavedGames> MakeDefault() {
     const std::string data = Application::PersistentDataPath();
     // The device is named after its data folder ("/tmp/phone-a/" is "phone-a").
@@ -39,12 +35,11 @@ ISavedGames& SavedGames::Instance() {
 }
 
 std::shared_ptr<ISavedGames> SavedGames::Shared() {
-    if (!Current()) Current() = MakeDefault();
-    return Current();
+    return ServiceHolder<ISavedGames>::Shared(&MakeDefault);
 }
 
 void SavedGames::SetInstance(std::shared_ptr<ISavedGames> instance) {
-    Current() = std::move(instance);
+    ServiceHolder<ISavedGames>::Set(std::move(instance));
 }
 
 }  // namespace engine::services

@@ -9,17 +9,9 @@ namespace engine::services {
 
 std::optional<SavedGameOutcome> SavedGamesScript::Take(SavedGameOutcome::Operation operation,
                                                        const std::string& savedGame) {
-    for (auto it = outcomes_.begin(); it != outcomes_.end(); ++it) {
-        if (it->operation != operation || (!it->savedGame.empty() && it->savedGame != savedGame)) continue;
-        SavedGameOutcome outcome = *it;
-        if (it->times == 1) {
-            outcomes_.erase(it);
-        } else if (it->times > 1) {
-            --it->times;
-        }
-        return outcome;
-    }
-    return std::nullopt;
+    return outcomes_.Take([&](const SavedGameOutcome& o) {
+        return o.operation == operation && (o.savedGame.empty() || o.savedGame == savedGame);
+    });
 }
 
 SavedGameOutcome SavedGamesScript::Parse(const nlohmann::json& j) {

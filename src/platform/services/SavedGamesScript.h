@@ -1,10 +1,10 @@
 #pragma once
-#include <deque>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/services/OutcomeQueue.h"
 #include "platform/services/SavedGameTypes.h"
 
 namespace engine::services {
@@ -50,8 +50,8 @@ struct SavedGameOutcome {
 // The queue of scripted answers, in the order they were added.
 class SavedGamesScript {
 public:
-    void Add(SavedGameOutcome outcome) { outcomes_.push_back(std::move(outcome)); }
-    void Clear() { outcomes_.clear(); }
+    void Add(SavedGameOutcome outcome) { outcomes_.Add(std::move(outcome)); }
+    void Clear() { outcomes_.Clear(); }
     // The first outcome scripted for this call, used up by it; nothing when none is.
     std::optional<SavedGameOutcome> Take(SavedGameOutcome::Operation operation, const std::string& savedGame);
 
@@ -61,7 +61,7 @@ public:
     static SavedGameOutcome Parse(const nlohmann::json& j);
 
 private:
-    std::deque<SavedGameOutcome> outcomes_;
+    OutcomeQueue<SavedGameOutcome> outcomes_;
 };
 
 }  // namespace engine::services

@@ -1,0 +1,10 @@
+#include "app/scenes/GameValues.h"
+
+#include <stdexcept>
+
+void GameValues::Initialize() {
+    auto all = engine::AssetDatabase::LoadAll<GameValues>("Data");
+    if (all.empty())
+        throw std::out_of_range("There is no GameValues asset under the resource folder \"Data/\"");
+    instance_ = all.front();
+}
