@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <utility>
 
 #include "app/RoutineExecuter.h"
 #include "persistence/JSONStringSerializer.h"
@@ -50,35 +51,39 @@ void BigJSONPlayCloudManager::OpenCloudSave(OpenCallback callback, ErrorCallback
 void BigJSONPlayCloudManager::LoadFromCloud(CloudCallback onDone, ErrorCallback onError) {
     Log::Info("LOADING FROM CLOUD");
     OpenCloudSave(
-        [this, onDone, onError](Status status, std::optional<Metadata> metadata) {
-            RecordStatus(status);
-            Log::Info(fmt::format("CLOUD SAVE OPENED {}   {}", engine::services::ToString(status),
-                                  metadata ? engine::services::ToString(*metadata) : std::string()));
-            if (status != Status::Success || !metadata) return CallIfSet(onError);
-            auto read = [this, opened = *metadata, onDone, onError](Status status, std::string bytes) {
-                Log::Info(fmt::format("BINARY DATA READY  STATUS={} LENGTH={}",
-                                      engine::services::ToString(status), bytes.size()));
+        Current(
+            [this, onDone, onError](Status status, std::optional<Metadata> metadata) {
                 RecordStatus(status);
-                if (status != Status::Success) return CallIfSet(onError);
-                if (bytes.empty()) {
-                    // No document yet.
-                    return HandleNoCloudDataFound(
-                        [onDone, opened](std::shared_ptr<BigJSONBase> document, bool isDefault) {
-                            CallIfSet(onDone, std::move(document), opened, isDefault);
-                        },
-                        [onDone, opened] { CallIfSet(onDone, DefaultValue(), opened, true); });
-                }
-                std::shared_ptr<BigJSONBase> document;
-                try {
-                    document = JSONStringSerializer::Deserialize<BigJSONBase>(bytes);
-                } catch (const std::exception& e) {
-                    Log::Error(std::string("The cloud save holds no readable document: ") + e.what());
-                    return LocalFailure(onError)();
-                }
-                CallIfSet(onDone, std::move(document), opened, false);
-            };
-            SavedGames::Instance().ReadBinaryData(*metadata, lifetime_.Guard(std::move(read)));
-        },
+                Log::Info(fmt::format("CLOUD SAVE OPENED {}   {}", engine::services::ToString(status),
+                                      metadata ? engine::services::ToString(*metadata) : std::string()));
+                if (status != Status::Success || !metadata) return CallIfSet(onError);
+                auto read = [this, opened = *metadata, onDone, onError](Status status, std::string bytes) {
+                    Log::Info(fmt::format("BINARY DATA READY  STATUS={} LENGTH={}",
+                                          engine::services::ToString(status), bytes.size()));
+                    RecordStatus(status);
+                    if (status != Status::Success) return CallIfSet(onError);
+                    if (bytes.empty()) {
+                        // No document yet. When looking for one elsewhere fails, the load fails (taking the
+                        // cloud for empty would upload an empty document over what was not found), and the
+                        // next load looks again.
+                        return HandleNoCloudDataFound(
+                            [onDone, opened](std::shared_ptr<BigJSONBase> document, bool isDefault) {
+                                CallIfSet(onDone, std::move(document), opened, isDefault);
+                            },
+                            onError);
+                    }
+                    std::shared_ptr<BigJSONBase> document;
+                    try {
+                        document = JSONStringSerializer::Deserialize<BigJSONBase>(bytes);
+                    } catch (const std::exception& e) {
+                        Log::Error(std::string("The cloud save holds no readable document: ") + e.what());
+                        return LocalFailure(onError)();
+                    }
+                    CallIfSet(onDone, std::move(document), opened, false);
+                };
+                SavedGames::Instance().ReadBinaryData(*metadata, Current(std::move(read), onError));
+            },
+            onError),
         onError);
 }
 
@@ -86,24 +91,27 @@ void BigJSONPlayCloudManager::SaveToCloud(std::shared_ptr<BigJSONBase> document,
                                           std::function<void(const Metadata&)> onDone,
                                           ErrorCallback onError) {
     OpenCloudSave(
-        [this, document, onDone, onError](Status status, std::optional<Metadata> metadata) {
-            RecordStatus(status);
-            if (status != Status::Success || !metadata) return CallIfSet(onError);
-            std::string bytes;
-            try {
-                bytes = JSONStringSerializer::Serialize<BigJSONBase>(*document);
-            } catch (const std::exception& e) {
-                Log::Error(std::string("Could not write the document for the cloud: ") + e.what());
-                return LocalFailure(onError)();
-            }
-            SavedGames::Instance().CommitUpdate(*metadata, {}, std::move(bytes),
-                                                lifetime_.Guard([this, opened = *metadata, onDone, onError](
-                                                                    Status status, std::optional<Metadata>) {
-                                                    RecordStatus(status);
-                                                    status == Status::Success ? CallIfSet(onDone, opened)
-                                                                              : CallIfSet(onError);
-                                                }));
-        },
+        Current(
+            [this, document, onDone, onError](Status status, std::optional<Metadata> metadata) {
+                RecordStatus(status);
+                if (status != Status::Success || !metadata) return CallIfSet(onError);
+                std::string bytes;
+                try {
+                    bytes = JSONStringSerializer::Serialize<BigJSONBase>(*document);
+                } catch (const std::exception& e) {
+                    Log::Error(std::string("Could not write the document for the cloud: ") + e.what());
+                    return LocalFailure(onError)();
+                }
+                SavedGames::Instance().CommitUpdate(
+                    *metadata, {}, std::move(bytes),
+                    Current(
+                        [this, opened = *metadata, onDone, onError](Status status, std::optional<Metadata>) {
+                            RecordStatus(status);
+                            status == Status::Success ? CallIfSet(onDone, opened) : CallIfSet(onError);
+                        },
+                        onError));
+            },
+            onError),
         onError);
 }
 
@@ -128,14 +136,22 @@ BigJSONPlayCloudManager::ErrorCallback BigJSONPlayCloudManager::LocalFailure(Err
 void BigJSONPlayCloudManager::InitialLoad(LoadCallback callback, ErrorCallback error) {
     Initializing = true;
     Log::Info("CLOUD INITIAL LOAD");
+    const uint64_t savesAtStart = saves_;
     local.Load(
-        [this, callback, error](std::shared_ptr<BigJSONBase> mirror) {
+        [this, callback, error, savesAtStart](std::shared_ptr<BigJSONBase> mirror) {
             Log::Info("LOCAL DATA OBTAINED  " + mirror->saveId);
             LoadFromCloud(
-                [this, mirror, callback, error](std::shared_ptr<BigJSONBase> cloud, const Metadata&,
-                                                bool isDefault) {
+                [this, mirror, callback, error, savesAtStart](std::shared_ptr<BigJSONBase> cloud,
+                                                              const Metadata&, bool isDefault) {
                     Log::Info("CLOUD DATA OBTAINED " + cloud->saveId);
-                    Reconcile(mirror, cloud, isDefault, callback, error);
+                    if (saves_ == savesAtStart) return Reconcile(mirror, cloud, isDefault, callback, error);
+                    // A save came while the cloud answered: the mirror as it is now is weighed against the
+                    // cloud copy, so that save, the newest document, wins instead of being overwritten.
+                    local.Load(
+                        [this, cloud, isDefault, callback, error](std::shared_ptr<BigJSONBase> now) {
+                            Reconcile(now, cloud, isDefault, callback, error);
+                        },
+                        LocalFailure(error));
                 },
                 error);
         },
@@ -199,8 +215,8 @@ void BigJSONPlayCloudManager::UploadInitial(std::shared_ptr<BigJSONBase> mirror,
             OnFinishSynchronization.Invoke();
             CallIfSet(callback, mirror);
         },
-        [this, error] {
-            OnSynchronizationError.Invoke();
+        [this, error, generation = generation_] {
+            if (IsCurrent(generation)) OnSynchronizationError.Invoke();
             CallIfSet(error);
         });
 }
@@ -218,26 +234,33 @@ void BigJSONPlayCloudManager::Load(LoadCallback onDone, ErrorCallback onError) {
         }
         return;
     }
-    if (!Initializing) {
-        InitialLoad(
-            [this, onDone](std::shared_ptr<BigJSONBase> document) {
-                Initializing = false;
-                OnInitialDataRetrieved.Invoke(document);
-                CallIfSet(onDone, document);
-            },
-            [this, onError] {
-                Initializing = false;
-                CallIfSet(onError);
-            });
+    if (Initializing && waiting_) {
+        // One initial load at a time: its result, or its failure, answers this load too.
+        waiting_->push_back({std::move(onDone), std::move(onError)});
         return;
     }
-    // One initial load at a time: this load is answered by the next one that succeeds.
-    auto subscription = std::make_shared<engine::Subscription>();
-    *subscription =
-        OnInitialDataRetrieved.Subscribe([this, subscription, onDone](std::shared_ptr<BigJSONBase> document) {
-            OnInitialDataRetrieved.Unsubscribe(*subscription);
-            CallIfSet(onDone, std::move(document));
-        });
+    auto waiting = waiting_ = std::make_shared<WaitingLoads>();
+    waiting->push_back({std::move(onDone), std::move(onError)});
+    const uint64_t generation = generation_;
+    // After a Refresh the result belongs to the previous player: the loads waiting for it fail.
+    auto failed = [this, waiting, generation] {
+        if (IsCurrent(generation)) {
+            Initializing = false;
+            waiting_.reset();
+        }
+        for (auto& load : std::exchange(*waiting, {}))
+            CallIfSet(load.onError);
+    };
+    InitialLoad(
+        [this, waiting, generation, failed](std::shared_ptr<BigJSONBase> document) {
+            if (!IsCurrent(generation)) return failed();
+            Initializing = false;
+            waiting_.reset();
+            OnInitialDataRetrieved.Invoke(document);
+            for (auto& load : std::exchange(*waiting, {}))
+                CallIfSet(load.onDone, document);
+        },
+        failed);
 }
 
 void BigJSONPlayCloudManager::Save(std::shared_ptr<BigJSONBase> document, DoneCallback onDone,
@@ -262,19 +285,23 @@ void BigJSONPlayCloudManager::Save(std::shared_ptr<BigJSONBase> document, DoneCa
 }
 
 void BigJSONPlayCloudManager::DeleteSave(DoneCallback, ErrorCallback onError) {
-    OpenCloudSave(
-        [this, onError](Status status, std::optional<Metadata> metadata) {
-            RecordStatus(status);
-            if (status == Status::Success && metadata) {
-                SavedGames::Instance().Delete(*metadata);
-            } else {
-                CallIfSet(onError);
-            }
-        },
-        onError);
+    OpenCloudSave(Current(
+                      [this, onError](Status status, std::optional<Metadata> metadata) {
+                          RecordStatus(status);
+                          if (status == Status::Success && metadata) {
+                              SavedGames::Instance().Delete(*metadata);
+                          } else {
+                              CallIfSet(onError);
+                          }
+                      },
+                      onError),
+                  onError);
 }
 
 void BigJSONPlayCloudManager::Refresh(DoneCallback, ErrorCallback) {
+    ++generation_;
+    Initializing = false;
+    waiting_.reset();
     lastSyncTime = 0.0f;
     SetIsSyncrhonizing(false);
     IsInitialized = false;
@@ -288,12 +315,16 @@ void BigJSONPlayCloudManager::Synchronize(DoneCallback callback, ErrorCallback e
     if (!IsInitialized || IsCloudSynced || IsSyncrhonizing()) return CallIfSet(callback);
     SetIsSyncrhonizing(true);
     OnStartSynchronization.Invoke();
-    auto failed = [this, error] {
-        // Tried again at the next window, not in the next frame (lastSyncTime moves only on success).
-        SetIsSyncrhonizing(false);
-        retryNotBefore_ = engine::Time::RealtimeSinceStartupAsDouble() + (UpdateRateInSeconds() - 5);
+    auto failed = [this, error, generation = generation_] {
+        // A synchronisation of the previous player changes nothing of the current one's.
+        const bool current = IsCurrent(generation);
+        if (current) {
+            // Tried again at the next window, not in the next frame (lastSyncTime moves only on success).
+            SetIsSyncrhonizing(false);
+            retryNotBefore_ = engine::Time::RealtimeSinceStartupAsDouble() + (UpdateRateInSeconds() - 5);
+        }
         CallIfSet(error);
-        OnSynchronizationError.Invoke();
+        if (current) OnSynchronizationError.Invoke();
     };
     const uint64_t savesBefore = saves_;
     Load(

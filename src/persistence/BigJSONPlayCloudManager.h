@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "persistence/BigJSONBase.h"
 #include "persistence/BigJSONSavingLocalManager.h"
@@ -59,7 +60,8 @@ public:
     void Load(LoadCallback onDone, ErrorCallback onError) override;
     // Deletes the saved game (the mirror stays); onDone is not called.
     void DeleteSave(DoneCallback onDone, ErrorCallback onError) override;
-    // Forgets the initial load and the synchronisation time: the next load reconciles again.
+    // Forgets the initial load and the synchronisation time: the next load reconciles again. Answers
+    // still on their way for requests made before it change nothing: their requests fail.
     void Refresh(DoneCallback onDone, ErrorCallback onError) override;
 
     virtual CloudSaveType DefaultType() const { return defaultType_; }
@@ -109,10 +111,29 @@ protected:
     void InitialLoad(LoadCallback callback, ErrorCallback error);
     // Saved-game answers are dropped once the manager is gone.
     const Lifetime& Life() const { return lifetime_; }
+    // Wraps the handler of a saved-game answer: an answer to a request made before the last Refresh
+    // (for the previous player) does not reach it and fails the request through `stale` instead.
+    template <class F>
+    auto Current(F handler, ErrorCallback stale) {
+        return lifetime_.Guard([this, generation = generation_, handler = std::move(handler),
+                                stale = std::move(stale)](auto&&... args) {
+            if (generation != generation_) return CallIfSet(stale);
+            handler(std::forward<decltype(args)>(args)...);
+        });
+    }
+    // Whether nothing was refreshed since `generation` was taken.
+    bool IsCurrent(uint64_t generation) const { return generation == generation_; }
+    uint64_t Generation() const { return generation_; }
     // The error callback of a failure that is not a saved-game status (mirror file, document text).
     ErrorCallback LocalFailure(ErrorCallback error);
 
 private:
+    struct WaitingLoad {
+        LoadCallback onDone;
+        ErrorCallback onError;
+    };
+    using WaitingLoads = std::vector<WaitingLoad>;
+
     void Reconcile(std::shared_ptr<BigJSONBase> mirror, std::shared_ptr<BigJSONBase> cloud,
                    bool cloudIsDefault, LoadCallback callback, ErrorCallback error);
     void UploadInitial(std::shared_ptr<BigJSONBase> mirror, LoadCallback callback, ErrorCallback error);
@@ -121,8 +142,13 @@ private:
 
     CloudSaveType defaultType_ = CloudSaveType::UseCache;
     bool synchronizing_ = false;
-    // Saves since start: an upload marks the cloud in step only when no save came while it ran.
+    // Saves since start: an upload marks the cloud in step only when no save came while it ran, and a
+    // save made during the initial load is read back before the reconciliation.
     uint64_t saves_ = 0;
+    // Moves on at each Refresh.
+    uint64_t generation_ = 0;
+    // The loads the running initial load answers, each exactly once.
+    std::shared_ptr<WaitingLoads> waiting_;
     // After a failed synchronisation the routine waits for the next window instead of retrying each frame.
     double retryNotBefore_ = 0.0;
     bool lastFailureWasLocal_ = false;

@@ -215,6 +215,172 @@ TEST_F(DocumentManagersTest, RecoveryWithoutASignedOutFileStartsEmpty) {
     EXPECT_FALSE(CloudDocument()) << "nothing is uploaded before the first synchronisation";
 }
 
+// When the signed-out document cannot be taken over (its file is unreadable, or the upload fails), the
+// load fails with its reason, nothing is uploaded in its place, and the next load tries the recovery again.
+TEST_F(DocumentManagersTest, FailedRecoveryFailsTheLoadAndRunsAgainNextTime) {
+    using Op = SavedGameOutcome::Operation;
+    const std::string guest = JSONStringSerializer::Serialize(*Document("signedOut01", clock));
+    const struct {
+        const char* what;
+        std::function<void()> arrange, mend;
+        const char* textId;
+    } cases[] = {
+        {"the upload fails",
+         [&] { a.games->Script().Add(SavedGameOutcome::Failing(Op::Commit, SavedGameStatus::TimeoutError)); },
+         [] {}, "error.cloud_save.time_out"},
+        {"the signed-out file is unreadable",
+         [] { engine::Files::WriteAtomic(SavesPath("save.json"), "{\"DB\":"); },
+         [&] { engine::Files::WriteAtomic(SavesPath("save.json"), guest); }, "loading.data.error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Files::Delete(SavesPath("Ada_save.json"));
+        engine::Files::CreateDirectories(SavesPath(""));
+        engine::Files::WriteAtomic(SavesPath("save.json"), guest);
+        PutInCloud("cloud_save.json", "");
+        c.arrange();
+        const std::string before = engine::Files::ReadAll(SavesPath("save.json"));
+        BigJSONPlayCloudManagerWithRecovery manager(std::make_shared<BigJSONSavingLocalManager>());
+        bool failed = false;
+        EXPECT_FALSE(LoadNow(manager, &failed));
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(std::string(manager.GetLastException().what()), c.textId);
+        EXPECT_FALSE(manager.IsInitialized);
+        for (double t : {55.0, 55.02, 55.04})
+            FrameAt(t);
+        EXPECT_FALSE(CloudDocument()) << "no empty document is uploaded over the guest's";
+        EXPECT_EQ(engine::Files::ReadAll(SavesPath("save.json")), before);
+
+        c.mend();
+        const auto document = LoadNow(manager);
+        ASSERT_TRUE(document);
+        EXPECT_TRUE(document->DB.contains("game_info")) << "the guest's progress is offered again";
+        ASSERT_TRUE(CloudDocument());
+        EXPECT_TRUE(CloudDocument()->DB.contains("game_info"));
+    }
+}
+
+// Every load is answered once, whatever happens to the initial load it waits for: a failure answers
+// all of them, and after a Refresh (a change of player) a late answer for the previous player changes
+// nothing: the loads made before fail and the loads made after get the current player's document.
+TEST_F(DocumentManagersTest, EveryLoadIsAnsweredOnceThroughFailuresAndRefreshes) {
+    using Op = SavedGameOutcome::Operation;
+    struct Answers {
+        int done = 0, failed = 0;
+        std::shared_ptr<BigJSONBase> document;
+    };
+    const struct {
+        const char* what;
+        bool refresh;
+        const char* newPlayer;  // signed in at the Refresh; empty: the same player
+        bool readFails;
+    } cases[] = {
+        {"the initial load fails", false, "", true},
+        {"refreshed for the same player", true, "", false},
+        {"refreshed for another player", true, "Bo", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        a.games->SignIn("Ada");
+        engine::Files::Delete(SavesPath("Bo_save.json"));
+        PutInCloud("cloud_save.json", JSONStringSerializer::Serialize(*Document("adasCloud01", clock)));
+        if (c.readFails)
+            a.games->Script().Add(SavedGameOutcome::Failing(Op::Read, SavedGameStatus::InternalError));
+        BigJSONPlayCloudManager manager;
+        engine::Log::ClearRecent();
+        Answers before[2], after;
+        for (auto& answers : before)
+            manager.Load([&](auto d) { ++answers.done, answers.document = d; }, [&] { ++answers.failed; });
+        if (c.refresh) {
+            if (*c.newPlayer) a.games->SignIn(c.newPlayer);
+            manager.Refresh({}, {});
+            EXPECT_FALSE(manager.Initializing);
+            manager.Load([&](auto d) { ++after.done, after.document = d; }, [&] { ++after.failed; });
+        }
+        Frames(6);
+        for (const auto& answers : before) {
+            EXPECT_EQ(answers.done, 0);
+            EXPECT_EQ(answers.failed, 1);
+        }
+        EXPECT_FALSE(manager.Initializing);
+        if (!c.refresh) {
+            EXPECT_FALSE(manager.IsInitialized);
+            continue;
+        }
+        EXPECT_EQ(after.failed, 0);
+        ASSERT_EQ(after.done, 1);
+        EXPECT_TRUE(manager.IsInitialized);
+        const auto lines = InfoLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "CLOUD INITIAL LOAD"), 2);
+        if (*c.newPlayer) {
+            EXPECT_EQ(after.document->saveId, "default") << "Bo has nothing yet";
+            EXPECT_FALSE(engine::Files::Exists(SavesPath("Bo_save.json")))
+                << "Ada's document stays out of Bo's";
+        } else {
+            EXPECT_TRUE(after.document->DB.contains("game_info"));
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](auto& l) { return l.starts_with("CLOUD DATA OBTAINED"); }),
+                      1);
+        }
+    }
+}
+
+// An upload of the previous player that ends after a Refresh neither reports an error nor holds up the
+// new player's first upload.
+TEST_F(DocumentManagersTest, LateUploadOfThePreviousPlayerLeavesTheNewOneAlone) {
+    BigJSONPlayCloudManager manager;
+    int errors = 0;
+    manager.OnSynchronizationError.Subscribe([&] { ++errors; });
+    LoadNow(manager);
+    SaveRecord(manager, "adas");
+    FrameAt(55.0);
+    ASSERT_TRUE(manager.IsSyncrhonizing());
+    a.games->SignIn("Bo");  // Ada's upload is then refused
+    manager.Refresh({}, {});
+    LoadNow(manager);
+    for (double t : {55.1, 55.2, 55.3, 55.4})
+        FrameAt(t);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(manager.IsSyncrhonizing());
+    EXPECT_GT(manager.lastSyncTime, 55.0f) << "Bo's first upload went at once";
+}
+
+// A save made while the initial load waits for the cloud is the newest document: it wins the
+// reconciliation (and goes up to the cloud) instead of being overwritten by the cloud copy.
+TEST_F(DocumentManagersTest, SaveDuringTheInitialLoadIsKept) {
+    const struct {
+        const char* what;
+        bool mirror, cloud;
+    } cases[] = {
+        {"mirror older than the cloud", true, true},
+        {"no mirror yet", false, true},
+        {"nothing anywhere", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Files::Delete(SavesPath("Ada_save.json"));
+        if (c.mirror) WriteMirror(*Document("mirrorDoc12", clock.AddSeconds(-100), "mirror_key"));
+        PutInCloud("cloud_save.json", c.cloud ? JSONStringSerializer::Serialize(*Document(
+                                                    "cloudDoc123", clock.AddSeconds(-10), "cloud_key"))
+                                              : "");
+        BigJSONPlayCloudManager manager;
+        std::shared_ptr<BigJSONBase> loaded;
+        manager.Load([&](auto d) { loaded = d; }, {});
+        Later();
+        bool saved = false;
+        manager.Save(Document("during12345", clock, "during"), [&] { saved = true; }, {});
+        ASSERT_TRUE(saved);
+        Frames(6);
+        ASSERT_TRUE(loaded);
+        EXPECT_TRUE(loaded->DB.contains("during"));
+        EXPECT_TRUE(ReadFile("Ada_save.json")->DB.contains("during"));
+        ASSERT_TRUE(CloudDocument());
+        EXPECT_TRUE(CloudDocument()->DB.contains("during"));
+        EXPECT_TRUE(manager.IsCloudSynced);
+        Later();
+    }
+}
+
 TEST_F(DocumentManagersTest, TwoLoadsDuringOneInitialLoadGetTheSameDocument) {
     PutInCloud("cloud_save.json", JSONStringSerializer::Serialize(*Document("cloudDoc123", clock)));
     BigJSONPlayCloudManager manager;
