@@ -10,6 +10,7 @@
 #include "persistence/user/GameInfoSaver.h"
 #include "persistence/user/UserInfo.h"
 #include "platform/core/Files.h"
+#include "tutorials/FeaturesManager.h"
 
 namespace testsavers {
 
@@ -27,6 +28,7 @@ protected:
         TwoDevicesTest::TearDown();
     }
     static void ResetSavers() {
+        Utilities::Tutorial::FeaturesManager::Reset();
         GameInfoSaver::Reset();
         Utilities::Saves::SaveManager::Reset();
         UserInfo::Reset();

@@ -14,6 +14,8 @@ public:
         return *holder;
     }
     static void Reset() { Holder().reset(); }
+    // The instance when there is one; nothing is made.
+    static T* Existing() { return Holder().get(); }
 
 private:
     static std::unique_ptr<T>& Holder() {
