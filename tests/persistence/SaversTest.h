@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/login/LoginManager.h"
 #include "persistence/JSONStringSerializer.h"
 #include "persistence/TwoDevices.h"
 #include "persistence/savers/SaveManager.h"
@@ -32,6 +33,7 @@ protected:
         GameInfoSaver::Reset();
         Utilities::Saves::SaveManager::Reset();
         UserInfo::Reset();
+        Quillmoss::Backend::Login::LoginManager::Reset();
     }
 
     // Signs the account in (or the guest) and lets the cloud answer.

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "app/login/LoginManager.h"
+#include "app/login/UserData.h"
 #include "persistence/SaversTest.h"
 #include "persistence/savers/DocumentSaver.h"
 #include "persistence/user/UserSelectionsSaver.h"
 #include "platform/core/PreferenceStore.h"
+#include "platform/services/LocalPlayGamesClient.h"
+#include "platform/services/PlayGames.h"
 
 namespace {
 
@@ -56,6 +60,30 @@ TEST_F(UserStateTest, SignInAndOutChooseTheStoreAndNameTheSignedOutDocument) {
         EXPECT_EQ(LastUser(), steps[i].lastUser);
         EXPECT_EQ(changes, static_cast<int>(i) + 1) << "every change of user is announced";
     }
+}
+
+TEST_F(UserStateTest, TheUserRootFollowsTheSignInProvider) {
+    using Quillmoss::Backend::Login::LoginManager;
+    engine::services::PlayGames::SetInstance(std::make_shared<engine::services::LocalPlayGamesClient>("Ada"));
+    int changes = 0;
+    UserInfo::OnSaverChange().Subscribe([&] { ++changes; });
+    UserInfo::LoadData();
+    auto& login = LoginManager::AndroidLogin();
+
+    login.GuestLogin({}, {});
+    EXPECT_EQ(UserInfo::CurrentUser(), login.GuestUser());
+    EXPECT_EQ(UserInfo::CurrentSaveType(), SaveType::Local);
+    login.AutoLogin({}, {});
+    Frames(4);
+    ASSERT_TRUE(UserInfo::CurrentUser());
+    EXPECT_EQ(UserInfo::CurrentUser()->username, "Ada");
+    EXPECT_EQ(UserInfo::CurrentSaveType(), SaveType::Cloud);
+    login.Logout({}, {});
+    EXPECT_FALSE(UserInfo::CurrentUser());
+    EXPECT_EQ(UserInfo::CurrentSaveType(), SaveType::Local);
+    EXPECT_EQ(LastUser(), "");
+    EXPECT_EQ(changes, 3);
+    engine::services::PlayGames::SetInstance(nullptr);
 }
 
 TEST_F(UserStateTest, AChangeOfUserReloadsEverySaverInTheOrderTheySubscribed) {

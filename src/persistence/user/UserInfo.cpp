@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/login/LoginManager.h"
 #include "persistence/BigJSONSavingLocalManager.h"
 #include "persistence/user/UserSelectionsSaver.h"
 #include "platform/core/PreferenceStore.h"
@@ -40,6 +41,12 @@ State& Started() {
 
 void UserInfo::LoadData() {
     Started();
+    auto& login = Quillmoss::Backend::Login::LoginManager::AndroidLogin();
+    // Runs at once when someone is signed in already.
+    login.SubscribeToLogin([](Quillmoss::Backend::Login::LoginBase::UserPtr user) {
+        HandleLogin(std::move(user), Quillmoss::Backend::Login::LoginManager::AndroidLogin().IsGuest());
+    });
+    login.SubscribeToLogout([] { HandleLogout(); });
 }
 
 void UserInfo::HandleLogin(std::shared_ptr<const UserData> user, bool isGuest) {

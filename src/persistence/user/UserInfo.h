@@ -16,8 +16,8 @@ class UserInfo {
 public:
     using UserData = Quillmoss::Backend::Login::UserData;
 
-    // Called once by the start-up hook: makes the saver of the selections. The sign-in provider
-    // reaches the user root through HandleLogin and HandleLogout.
+    // Called once by the start-up hook: follows the sign-ins and sign-outs of the platform's sign-in
+    // provider (HandleLogin, HandleLogout).
     static void LoadData();
 
     // The sign-in handler: `isGuest` tells the guest from an account. An account's user name (as the
