@@ -1,0 +1,8 @@
+#pragma once
+#include "ui/connectors/UIConnector.h"
+
+// Follows the pointer.
+class UIMouseConnector : public UIConnector {
+public:
+    glm::vec2 AnchoredPosition() override;
+};
