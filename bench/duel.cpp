@@ -18,8 +18,8 @@
 #include "combat/ai/CharacterAI.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
-#include "content/Duel.h"
-#include "content/DuelReferee.h"
+#include "devtools/Duel.h"
+#include "devtools/DuelReferee.h"
 #include "platform/core/Engine.h"
 
 namespace {
@@ -63,16 +63,16 @@ int BulletsInFlight() {
 
 // A duel of two invincible characters armed with `weapon`, past the countdown and a few seconds of
 // fight, so that every pool has been used.
-content::DuelReferee& WarmDuel(const char* weapon) {
+devtools::DuelReferee& WarmDuel(const char* weapon) {
     game::RegisterContent();
-    content::DuelConfig config;
+    devtools::DuelConfig config;
     config.seed = 1;
     config.weapons = {weapon, weapon};
     config.timeLimit = 1e9f;
-    engine::Ref<content::DuelReferee> referee = &content::Duel::Build(config);
+    engine::Ref<devtools::DuelReferee> referee = &devtools::Duel::Build(config);
     while (!referee->FightStarted())
         engine::Engine::Frame(kFrameTime);
-    for (auto side : {content::DuelSide::Left, content::DuelSide::Right})
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right})
         referee->Character(side)->Invincible = true;
     for (int i = 0; i < 300; ++i)
         engine::Engine::Frame(kFrameTime);
@@ -81,9 +81,9 @@ content::DuelReferee& WarmDuel(const char* weapon) {
 
 void BM_DuelFrame(benchmark::State& state) {
     const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
-    content::DuelReferee& referee = WarmDuel(weapon);
+    devtools::DuelReferee& referee = WarmDuel(weapon);
     uint64_t shots = 0;
-    for (auto side : {content::DuelSide::Left, content::DuelSide::Right}) {
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right}) {
         referee.Character(side)->Weapon()->OnShoot.Subscribe([&shots](int32_t, int32_t) { ++shots; });
     }
 
@@ -125,9 +125,9 @@ BENCHMARK(BM_DuelFrame)->DenseRange(0, 3)->Iterations(3600)->UseManualTime()->Un
 
 // One shot of the left character's weapon at the right one, then a tenth of a second of flight. The
 // magazine is kept from running dry, so no reload starts. Returns the allocations inside the shot.
-uint64_t ShootOnce(content::DuelReferee& referee, bool& fired) {
-    PlayerController& shooter = *referee.Character(content::DuelSide::Left);
-    PlayerController& target = *referee.Character(content::DuelSide::Right);
+uint64_t ShootOnce(devtools::DuelReferee& referee, bool& fired) {
+    PlayerController& shooter = *referee.Character(devtools::DuelSide::Left);
+    PlayerController& target = *referee.Character(devtools::DuelSide::Right);
     WeaponBase& gun = *shooter.Weapon();
     gun.currentBullets = gun.InfoBase->capacity;
     gun.lastShootTime = -1e9f;
@@ -147,9 +147,9 @@ uint64_t ShootOnce(content::DuelReferee& referee, bool& fired) {
 // fire rate keeps more bullets in flight than the duel does, so the pools first grow to it.
 void BM_WarmShot(benchmark::State& state) {
     const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
-    content::DuelReferee& referee = WarmDuel(weapon);
+    devtools::DuelReferee& referee = WarmDuel(weapon);
     // Only these shots: the brains stand still.
-    for (auto side : {content::DuelSide::Left, content::DuelSide::Right}) {
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right}) {
         referee.Character(side)->Owner().GetComponent<CharacterAI>()->SetEnabled(false);
     }
     bool fired = false;

@@ -16,7 +16,7 @@
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
-#include "content/AudioContent.h"
+#include "content/app/AudioContent.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
 #include "platform/core/Application.h"

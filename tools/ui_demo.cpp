@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "GameMain.h"
-#include "content/UiDemo.h"
+#include "devtools/UiDemo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Scene.h"
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     try {
         engine::SdlBackend backend({options->width, options->height, "Tuskvale UI demo"});
         game::RegisterContent();
-        engine::SceneManager::LoadSceneAsync(content::kUiDemoScene);
+        devtools::RegisterUiDemo();
+        engine::SceneManager::LoadSceneAsync(devtools::kUiDemoScene);
         auto* host = engine::SceneObject::Create("Click Script");
         engine::Engine::KeepAcrossScenes(*host);
         host->AddComponent<ClickScript>()->clicks = clicks;

@@ -1,23 +1,18 @@
 #include "content/Content.h"
 
-#include "content/AudioContent.h"
-#include "content/CombatContent.h"
-#include "content/EnemyBrainContent.h"
-#include "content/Scenes.h"
-#include "content/UiDemo.h"
 #include "content/app/AppContent.h"
-#include "ui/UiAssets.h"
+#include "content/combat/CombatContent.h"
+#include "content/match/MatchContent.h"
+#include "content/ui/UiContent.h"
 
 namespace content {
 
+// One line per subsystem: each registers its own templates, scenes and data-asset classes.
 void RegisterAll() {
-    RegisterScenes();
-    RegisterAudio();
-    ui::RegisterUiAssets();
-    RegisterUiDemo();
-    RegisterCombatContent();
-    RegisterEnemyBrain();
     RegisterAppContent();
+    RegisterUiContent();
+    RegisterCombatContent();
+    RegisterMatchContent();
 }
 
 }  // namespace content

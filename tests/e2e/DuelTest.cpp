@@ -3,12 +3,12 @@
 #include <string>
 
 #include "GameMain.h"
-#include "content/Duel.h"
+#include "devtools/Duel.h"
 #include "support/EngineTest.h"
 
 namespace {
 
-using content::DuelSide;
+using devtools::DuelSide;
 
 struct MatchCase {
     std::string name;
@@ -28,12 +28,12 @@ class DuelTest : public DuelFixture, public testing::WithParamInterface<MatchCas
 
 TEST_P(DuelTest, ASeededMatchEndsWithAWinnerInsideTheTimeLimitAndReplaysExactly) {
     const MatchCase& c = GetParam();
-    content::DuelConfig config;
+    devtools::DuelConfig config;
     config.seed = c.seed;
     config.weapons = {c.left, c.right};
     config.timeLimit = 60.0f;
 
-    const content::DuelResult result = content::Duel::Run(config);
+    const devtools::DuelResult result = devtools::Duel::Run(config);
     ASSERT_NE(result.winner, DuelSide::None) << "no winner after " << result.matchTime << " s";
     EXPECT_GT(result.matchTime, 0.0f);
     EXPECT_LT(result.matchTime, config.timeLimit);
@@ -47,7 +47,7 @@ TEST_P(DuelTest, ASeededMatchEndsWithAWinnerInsideTheTimeLimitAndReplaysExactly)
         EXPECT_LE(side.headshots, side.hits);
     }
 
-    const content::DuelResult again = content::Duel::Run(config);
+    const devtools::DuelResult again = devtools::Duel::Run(config);
     EXPECT_EQ(again.winner, result.winner);
     EXPECT_EQ(again.matchTime, result.matchTime);
     for (size_t side = 0; side < 2; ++side) {
@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(Matches, DuelTest,
                          [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
 
 TEST_F(DuelFixture, AFightLongerThanTheLimitEndsWithoutAWinnerAtTheLimit) {
-    content::DuelConfig config;
+    devtools::DuelConfig config;
     config.seed = 2;
     config.timeLimit = 3.0f;
-    const content::DuelResult result = content::Duel::Run(config);
+    const devtools::DuelResult result = devtools::Duel::Run(config);
     EXPECT_EQ(result.winner, DuelSide::None);
     EXPECT_NEAR(result.matchTime, 3.0f, 1.0f / 30.0f);
     EXPECT_GT(result.sides[0].health, 0u);

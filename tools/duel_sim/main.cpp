@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 #include "GameMain.h"
-#include "content/Duel.h"
+#include "devtools/Duel.h"
 #include "platform/core/Backend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -114,15 +114,15 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
     return true;
 }
 
-std::string SideLine(const content::DuelSideStats& side) {
+std::string SideLine(const devtools::DuelSideStats& side) {
     return fmt::format("shots {:3} hits {:3} headshots {:2} health {:4}", side.shots, side.hits,
                        side.headshots, side.health);
 }
 
-void Print(int index, const content::DuelResult& r) {
-    const char* winner = r.winner == content::DuelSide::Left    ? "left "
-                         : r.winner == content::DuelSide::Right ? "right"
-                                                                : "none (time limit)";
+void Print(int index, const devtools::DuelResult& r) {
+    const char* winner = r.winner == devtools::DuelSide::Left    ? "left "
+                         : r.winner == devtools::DuelSide::Right ? "right"
+                                                                 : "none (time limit)";
     std::printf("match %3d  seed %-6llu winner %-5s  time %6.2f s  left %-8s %s  right %-8s %s\n", index + 1,
                 static_cast<unsigned long long>(r.seed), winner, r.matchTime, r.sides[0].weapon.c_str(),
                 SideLine(r.sides[0]).c_str(), r.sides[1].weapon.c_str(), SideLine(r.sides[1]).c_str());
@@ -157,15 +157,15 @@ int main(int argc, char** argv) {
     int wins[2] = {0, 0};
     int timeouts = 0;
     for (int i = 0; i < options.matches; ++i) {
-        content::DuelConfig config;
+        devtools::DuelConfig config;
         config.seed = options.seed + static_cast<uint64_t>(i);
         config.weapons = {options.weapons[0], options.weapons[1]};
         config.timeLimit = options.timeLimit;
-        content::DuelResult result;
+        devtools::DuelResult result;
         try {
             result = window
-                         ? content::Duel::Watch(config, *window, options.screenshot, options.screenshotFrame)
-                         : content::Duel::Run(config);
+                         ? devtools::Duel::Watch(config, *window, options.screenshot, options.screenshotFrame)
+                         : devtools::Duel::Run(config);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "duel_sim: %s\n", e.what());
             return 1;
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
         if (result.aborted) break;  // the window was closed
         if (!options.screenshot.empty()) options.matches = i + 1;
         Print(i, result);
-        if (result.winner == content::DuelSide::None) {
+        if (result.winner == devtools::DuelSide::None) {
             ++timeouts;
         } else {
             ++wins[static_cast<int>(result.winner)];

@@ -1,16 +1,17 @@
 #include "content/app/AppContent.h"
 
-#include "app/scenes/GameValues.h"
-#include "app/services/ServiceSettings.h"
-#include "platform/core/DataAsset.h"
+#include "app/AppAssets.h"
+#include "content/app/AudioContent.h"
+#include "content/app/Scenes.h"
 #include "platform/services/RemoteConfigDefaults.h"
 
 namespace content {
 
 void RegisterAppContent() {
-    engine::AssetTypes::Register<GameValues>("GameValues");
-    engine::AssetTypes::Register<ServiceSettings>("ServiceSettings");
+    RegisterAppAssets();
     engine::services::RemoteConfigDefaults::Register();
+    RegisterScenes();
+    RegisterAudio();
     RegisterAppTemplate();
 }
 

@@ -2,8 +2,8 @@
 
 namespace content {
 
-// The start-up's asset classes, the template "App" (the managers kept across scenes, the loading
-// overlay) and the scenes "SignIn" and "SignOut".
+// The app's asset classes, the template "App" (the managers kept across scenes, the loading overlay),
+// the template "AudioMngr" and the scenes "SignIn", "SignOut" and "Game".
 void RegisterAppContent();
 
 void RegisterAppTemplate();

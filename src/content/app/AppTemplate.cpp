@@ -2,8 +2,8 @@
 #include "app/scenes/SwitchSceneAnimations.h"
 #include "app/services/AdsManager.h"
 #include "app/services/AnalyticsManager.h"
-#include "content/UiBuilder.h"
 #include "content/app/AppContent.h"
+#include "content/ui/UiBuilder.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -14,7 +14,7 @@ namespace content {
 
 namespace {
 using engine::Color;
-using namespace content::ui;
+using namespace content::uikit;
 
 // Above the game and its menus, below a playing ad.
 constexpr int kOverlayOrder = 20000;

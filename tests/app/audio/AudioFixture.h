@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/audio/AudioMngr.h"
-#include "content/AudioContent.h"
+#include "content/app/AudioContent.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"

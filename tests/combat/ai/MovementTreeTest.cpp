@@ -6,7 +6,7 @@
 #include "BrainTestSupport.h"
 #include "combat/PlatformManager.h"
 #include "combat/ai/MovementTreeAI.h"
-#include "content/GameLayers.h"
+#include "content/combat/GameLayers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"

@@ -1,18 +1,15 @@
-#include "content/CombatContent.h"
+#include "combat/CombatAssets.h"
 
 #include "combat/PlayerInfo.h"
+#include "combat/ai/PlayerAIInfoBase.h"
 #include "combat/weapons/WeaponInfo.h"
 #include "combat/weapons/WeaponInfoAutomatic.h"
 #include "combat/weapons/WeaponInfoBazooka.h"
 #include "combat/weapons/WeaponInfoShotgun.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
-#include "content/GameLayers.h"
-#include "match/CharacterCreatorInfo.h"
 #include "platform/core/DataAsset.h"
 
-namespace content {
-
-void RegisterCombatContent() {
+void RegisterCombatAssets() {
     using engine::AssetTypes;
     AssetTypes::Register<PlayerInfo>("PlayerInfo");
     AssetTypes::Register<WeaponInfo>("WeaponInfo");
@@ -20,12 +17,5 @@ void RegisterCombatContent() {
     AssetTypes::Register<WeaponInfoAutomatic>("WeaponInfoAutomatic");
     AssetTypes::Register<WeaponInfoShotgun>("WeaponInfoShotgun");
     AssetTypes::Register<WeaponsInCharacterDB>("WeaponsInCharacterDB");
-    AssetTypes::Register<CharacterCreatorInfo>("CharacterCreatorInfo");
-    RegisterLayers();
-    RegisterArenaTemplates();
-    RegisterCharacterTemplates();
-    RegisterWeaponTemplates();
-    RegisterBulletTemplates();
+    AssetTypes::Register<PlayerAIInfoBase>("PlayerAIInfoBase");
 }
-
-}  // namespace content

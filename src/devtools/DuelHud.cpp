@@ -1,13 +1,13 @@
-#include "content/DuelHud.h"
+#include "devtools/DuelHud.h"
 
 #include <fmt/format.h>
 
 #include "combat/PlayerController.h"
 #include "combat/weapons/WeaponBase.h"
-#include "content/DuelReferee.h"
+#include "devtools/DuelReferee.h"
 #include "platform/render/IRenderer.h"
 
-namespace content {
+namespace devtools {
 
 namespace {
 
@@ -61,4 +61,4 @@ void DrawDuelHud(engine::IRenderer& r, const DuelReferee& referee) {
     r.Text(banner, {(w - bannerSize.x) * 0.5f, h * 0.6f}, big, Color::FromHex("#ffd23f"));
 }
 
-}  // namespace content
+}  // namespace devtools

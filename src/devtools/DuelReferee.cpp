@@ -1,4 +1,4 @@
-#include "content/DuelReferee.h"
+#include "devtools/DuelReferee.h"
 
 #include <stdexcept>
 
@@ -13,7 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-namespace content {
+namespace devtools {
 
 namespace {
 
@@ -145,4 +145,4 @@ DuelResult DuelReferee::Result() const {
     return result;
 }
 
-}  // namespace content
+}  // namespace devtools

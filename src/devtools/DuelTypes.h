@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace content {
+namespace devtools {
 
 enum class DuelSide : int { None = -1, Left = 0, Right = 1 };
 
@@ -33,4 +33,4 @@ struct DuelResult {
     bool aborted = false;  // a watched duel whose window was closed
 };
 
-}  // namespace content
+}  // namespace devtools

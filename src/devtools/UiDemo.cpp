@@ -1,9 +1,9 @@
-#include "content/UiDemo.h"
+#include "devtools/UiDemo.h"
 
 #include <memory>
 #include <string>
 
-#include "content/UiBuilder.h"
+#include "content/ui/UiBuilder.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
@@ -22,11 +22,11 @@
 #include "ui/UIZoomAnimation.h"
 #include "ui/WindowMenu.h"
 
-namespace content {
+namespace devtools {
 
 namespace {
 using engine::Color;
-using namespace content::ui;
+using namespace content::uikit;
 
 const Color kPanel = Color::FromHex("#22303f");
 const Color kAccent = Color::FromHex("#e0a030");
@@ -260,4 +260,4 @@ void RegisterUiDemo() {
     });
 }
 
-}  // namespace content
+}  // namespace devtools

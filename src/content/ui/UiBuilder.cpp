@@ -1,8 +1,8 @@
-#include "content/UiBuilder.h"
+#include "content/ui/UiBuilder.h"
 
 #include "platform/ui/Shadow.h"
 
-namespace content::ui {
+namespace content::uikit {
 
 engine::RectTransform* Element(engine::SceneObject& parent, const std::string& name, const Place& place) {
     auto* object = engine::SceneObject::Create(name, &parent);
@@ -52,4 +52,4 @@ engine::LocalizedLabel* Localize(engine::Label& label, const std::string& textId
     return localized;
 }
 
-}  // namespace content::ui
+}  // namespace content::uikit

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "content/DuelTypes.h"
+#include "devtools/DuelTypes.h"
 
 namespace engine {
 class Backend;
 }
 
-namespace content {
+namespace devtools {
 
 // Plays whole duels (see DuelReferee). Each starts from a reset engine seeded with the duel's seed and
 // runs on the fixed frame time, so one seed always gives one result, headless or watched.
@@ -25,4 +25,4 @@ public:
                             const std::string& screenshotPath = {}, int64_t screenshotFrame = -1);
 };
 
-}  // namespace content
+}  // namespace devtools

@@ -13,7 +13,7 @@
 #include "platform/ui/RectTransform.h"
 
 // Small helpers for the screens built in code: an element, a panel, a text and a text button.
-namespace content::ui {
+namespace content::uikit {
 
 // Where an element sits in its parent: anchors, the pivot's offset from them and the size beyond them.
 struct Place {
@@ -44,4 +44,4 @@ engine::Button* TextButton(engine::SceneObject& parent, const std::string& name,
 // Keeps the label showing the translation of `textId` (its present text is the fallback).
 engine::LocalizedLabel* Localize(engine::Label& label, const std::string& textId);
 
-}  // namespace content::ui
+}  // namespace content::uikit

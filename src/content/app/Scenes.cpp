@@ -1,7 +1,7 @@
-#include "content/Scenes.h"
+#include "content/app/Scenes.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 
 namespace content {

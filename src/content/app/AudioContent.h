@@ -9,7 +9,7 @@ namespace content {
 // The game's mixer asset: groups Master, Music, SFX, UI and Ambience, each volume exposed as "Vol_<group>".
 inline constexpr const char* kGameMixer = "Data/Audio/GameMixer";
 
-// Registers the audio asset classes and the template "AudioMngr" (the audio manager alone).
+// Registers the template "AudioMngr" (the audio manager alone).
 void RegisterAudio();
 // Adds the game's audio manager, with its four channels on the game mixer, to `object`, which a template
 // is building (the manager sets its channels up in its OnCreated hook, after the build).

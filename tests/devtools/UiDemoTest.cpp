@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/UiDemo.h"
+#include "devtools/UiDemo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
@@ -23,7 +23,8 @@ protected:
         UiTest::SetUp();
         engine::Engine::Destroy(root);  // the demo brings its own canvas and event system
         engine::Screen::SetSize(1280, 720);
-        engine::Templates::Instantiate(content::kUiDemoTemplate);
+        devtools::RegisterUiDemo();
+        engine::Templates::Instantiate(devtools::kUiDemoTemplate);
         Frames(30);
     }
     static MenuBase* MenuNamed(const char* name) {

@@ -2,14 +2,14 @@
 #include <array>
 #include <cstdint>
 
-#include "content/DuelTypes.h"
+#include "devtools/DuelTypes.h"
 #include "match/GameManagerDuel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 class PlayerController;
 
-namespace content {
+namespace devtools {
 
 // Runs one duel in the arena: makes the match, puts a standard enemy brain on each character with the
 // other as its opponent, counts shots, hits and headshots per side, and ends the fight at the time
@@ -48,4 +48,4 @@ private:
     float endTime_ = 0.0f;
 };
 
-}  // namespace content
+}  // namespace devtools

@@ -1,8 +1,8 @@
 // The weapon models: drawn along +x from the grip, with the muzzle where bullets start and the flash and
 // shell effects. The hand holds the grip at the model's origin.
 #include "combat/weapons/WeaponModelBase.h"
-#include "content/CombatContent.h"
-#include "content/ShapeBuilder.h"
+#include "content/combat/CombatContent.h"
+#include "content/combat/ShapeBuilder.h"
 #include "platform/core/Templates.h"
 #include "platform/render/ParticleSystem.h"
 

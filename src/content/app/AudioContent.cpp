@@ -1,8 +1,6 @@
-#include "content/AudioContent.h"
+#include "content/app/AudioContent.h"
 
 #include "app/audio/AudioMngr.h"
-#include "app/audio/ClipInfoAsset.h"
-#include "app/audio/ClipInfoOnDemandAsset.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/SceneObject.h"
@@ -33,9 +31,6 @@ void AddAudioManager(engine::SceneObject& object) {
 }
 
 void RegisterAudio() {
-    engine::AssetTypes::Register<engine::AudioMixer>("AudioMixer");
-    engine::AssetTypes::Register<Utilities::Audio::ClipInfoAsset>("ClipInfoAsset");
-    engine::AssetTypes::Register<Utilities::Audio::ClipInfoOnDemandAsset>("ClipInfoOnDemandAsset");
     engine::Templates::Register("AudioMngr", [](engine::SceneObject& root) { AddAudioManager(root); });
 }
 

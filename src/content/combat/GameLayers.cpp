@@ -1,4 +1,4 @@
-#include "content/GameLayers.h"
+#include "content/combat/GameLayers.h"
 
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"

@@ -1,7 +1,7 @@
-#include "content/Duel.h"
+#include "devtools/Duel.h"
 
-#include "content/DuelHud.h"
-#include "content/DuelReferee.h"
+#include "devtools/DuelHud.h"
+#include "devtools/DuelReferee.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -11,7 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 
-namespace content {
+namespace devtools {
 
 namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
@@ -66,4 +66,4 @@ DuelResult Duel::Watch(const DuelConfig& config, engine::Backend& window, const 
     return result;
 }
 
-}  // namespace content
+}  // namespace devtools

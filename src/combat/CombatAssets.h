@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the duel's data-asset classes: characters, weapons and the enemy brain.
+void RegisterCombatAssets();

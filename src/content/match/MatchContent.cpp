@@ -1,0 +1,11 @@
+#include "content/match/MatchContent.h"
+
+#include "match/MatchAssets.h"
+
+namespace content {
+
+void RegisterMatchContent() {
+    RegisterMatchAssets();
+}
+
+}  // namespace content
