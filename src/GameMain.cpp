@@ -1,6 +1,9 @@
 #include "GameMain.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -12,6 +15,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/services/PlayGames.h"
 
 namespace game {
 
@@ -26,14 +31,18 @@ bool ParseNumber(const char* text, T& out) {
 
 std::string Usage() {
     return "Usage: tuskvale [options]\n"
-           "  --data DIR            folder for saves and preferences (default: $TUSKVALE_DATA or ~/.local/share/tuskvale)\n"
-           "  --resources DIR       folder of the game's data assets (default: the source tree's resources/)\n"
+           "  --data DIR            folder for saves and preferences (default: $TUSKVALE_DATA or "
+           "~/.local/share/tuskvale)\n"
+           "  --resources DIR       folder of the game's data assets (default: the source tree's "
+           "resources/)\n"
            "  --headless            run without a window or sound\n"
            "  --frames N            quit after N frames\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --screenshot PATH     save a PNG of the window after --screenshot-frame frames (default 60)\n"
            "  --screenshot-frame N  the frame to capture\n"
+           "  --player NAME         the local account that signs in (default: the system user name)\n"
+           "  --guest               start as the guest (the automatic sign-in is cancelled)\n"
            "  --help                this text\n";
 }
 
@@ -52,6 +61,16 @@ std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std
             o.help = true;
         } else if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--guest") {
+            o.guest = true;
+        } else if (arg == "--player") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            if (!*v) {
+                error = "--player needs a name";
+                return std::nullopt;
+            }
+            o.player = v;
         } else if (arg == "--data") {
             const char* v = value();
             if (!v) return std::nullopt;
@@ -79,7 +98,8 @@ std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std
             if (!v) return std::nullopt;
             const char* x = std::strchr(v, 'x');
             std::string w(v, x ? static_cast<size_t>(x - v) : 0);
-            if (!x || !ParseNumber(w.c_str(), o.width) || !ParseNumber(x + 1, o.height) || o.width < 64 || o.height < 64) {
+            if (!x || !ParseNumber(w.c_str(), o.width) || !ParseNumber(x + 1, o.height) || o.width < 64 ||
+                o.height < 64) {
                 error = "--size needs WIDTHxHEIGHT, for example 1280x720";
                 return std::nullopt;
             }
@@ -108,12 +128,15 @@ void RegisterContent() {
     content::RegisterAll();
 }
 
-int RunGame(engine::Backend& backend, const LaunchOptions& options) {
+std::optional<int> StartGame(bool headless, const LaunchOptions& options) {
     using namespace engine;
+    const auto started = std::chrono::steady_clock::now();
     if (!options.dataPath.empty()) Application::SetPersistentDataPath(options.dataPath);
     if (!options.resourcesPath.empty()) Application::SetResourcesPath(options.resourcesPath);
-    Application::SetHeadless(backend.IsHeadless());
+    Application::SetHeadless(headless);
     if (options.seed) Random::Seed(*options.seed);
+    services::PlayGames::ConfigureLocalAccount(
+        {options.player, options.guest ? std::optional<bool>(true) : std::nullopt});
     Log::Info("Tuskvale " + Application::Version() + ", data folder " + Application::PersistentDataPath());
     // Without a data folder that takes files nothing could be saved; what killed writes left behind goes.
     try {
@@ -130,7 +153,23 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
         Log::Error(std::string("Start-up failed: ") + e.what());
         return 1;
     }
-    SceneManager::LoadSceneAsync(content::kFirstScene).OnCompleted([] { Application::RunAfterFirstSceneHooks(); });
+    static Subscription sceneLog;  // one log line per scene, however often the game is started
+    SceneManager::OnSceneLoaded().Unsubscribe(sceneLog);
+    sceneLog = SceneManager::OnSceneLoaded().Subscribe([started](const std::string& name) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        Log::Info(fmt::format("Scene \"{}\" opened at frame {}, {} ms after start", name, Time::FrameCount(),
+                              ms.count()));
+    });
+    SceneManager::LoadSceneAsync(content::kFirstScene).OnCompleted([] {
+        Application::RunAfterFirstSceneHooks();
+    });
+    return std::nullopt;
+}
+
+int RunGame(engine::Backend& backend, const LaunchOptions& options) {
+    using namespace engine;
+    if (auto exit = StartGame(backend.IsHeadless(), options)) return *exit;
     RunOptions run;
     run.maxFrames = options.frames;
     if (!options.screenshotPath.empty()) {

@@ -20,12 +20,19 @@ struct LaunchOptions {
     int height = 720;
     std::string screenshotPath;   // --screenshot PATH
     int64_t screenshotFrame = 60;  // --screenshot-frame N
+    std::optional<std::string> player;  // --player NAME: the local account that signs in
+    bool guest = false;                 // --guest: start as the guest (the sign-in is cancelled)
     bool help = false;
 };
 
 // Reads the options; gives nothing and sets `error` when they are wrong.
 std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std::string& error);
 std::string Usage();
+
+// Sets paths, the seed and the local account, registers the game's content, runs the start-up hook and
+// starts loading the first scene: everything before the frame loop. Returns the exit code when the
+// game cannot start. Each scene that opens is logged with its frame and the milliseconds since this call.
+std::optional<int> StartGame(bool headless, const LaunchOptions& options);
 
 // Sets paths and the seed, registers the game's content and runs the start-up hooks and the first scene
 // on `backend` until the game quits. Returns the process exit code.

@@ -1,8 +1,10 @@
 #include "content/app/AppContent.h"
 
 #include "app/AppAssets.h"
+#include "app/startup/App.h"
 #include "content/app/AudioContent.h"
 #include "content/app/Scenes.h"
+#include "platform/core/Application.h"
 #include "platform/services/RemoteConfigDefaults.h"
 
 namespace content {
@@ -13,6 +15,8 @@ void RegisterAppContent() {
     RegisterScenes();
     RegisterAudio();
     RegisterAppTemplate();
+    RegisterStartupScenes();
+    engine::Application::AddBeforeFirstSceneHook(&App::Initialize);
 }
 
 }  // namespace content

@@ -7,5 +7,6 @@ namespace content {
 void RegisterAppContent();
 
 void RegisterAppTemplate();
+void RegisterStartupScenes();
 
 }  // namespace content

@@ -16,7 +16,7 @@ void AddCamera() {
 }  // namespace
 
 void RegisterScenes() {
-    for (const char* name : {"SignIn", "SignOut", "Game"}) {
+    for (const char* name : {"Game"}) {
         engine::SceneManager::Register(name, [] { AddCamera(); });
     }
 }

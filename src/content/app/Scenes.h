@@ -2,7 +2,7 @@
 
 namespace content {
 
-// The scenes "SignIn", "SignOut" and "Game".
+// The scene "Game" (the start-up scenes "SignIn" and "SignOut" come with the app content).
 void RegisterScenes();
 
 }  // namespace content

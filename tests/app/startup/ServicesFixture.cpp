@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/ServiceScript.h"
+#include "support/StartupState.h"
 
 namespace testsupport {
 
@@ -18,27 +19,14 @@ void FakePlayGames::Authenticate(SignInInteractivity, AuthenticateCallback callb
     });
 }
 
-namespace {
-void ResetServices() {
-    SavedGames::SetInstance(nullptr);
-    PlayGames::SetInstance(nullptr);
-    PlayGames::ConfigureLocalAccount({});
-    RewardedAds::SetInstance(nullptr);
-    Analytics::SetInstance(nullptr);
-    RemoteConfig::SetInstance(nullptr);
-    RemoteConfigManager::Reset();
-    Quillmoss::Backend::Login::LoginManager::Reset();
-}
-}  // namespace
-
 void ServicesFixture::SetUp() {
     UiTest::SetUp();
-    ResetServices();
+    ResetStartupState();
 }
 
 void ServicesFixture::TearDown() {
     UiTest::TearDown();
-    ResetServices();
+    ResetStartupState();
 }
 
 std::vector<nlohmann::json> ServicesFixture::AnalyticsLines() {

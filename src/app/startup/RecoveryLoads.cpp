@@ -1,0 +1,5 @@
+#include "app/startup/RecoveryLoads.h"
+
+std::vector<RecoveryLoads::Load> RecoveryLoads::Standard() {
+    return {};
+}
