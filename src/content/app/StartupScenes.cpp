@@ -16,7 +16,7 @@ namespace content {
 
 namespace {
 using engine::Color;
-using namespace content::ui;
+using namespace content::uikit;
 
 const Color kBackground = Color::FromHex("#101923");
 const Color kCard = Color::FromHex("#1d2b3a");
