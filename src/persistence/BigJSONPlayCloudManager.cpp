@@ -234,33 +234,36 @@ void BigJSONPlayCloudManager::Load(LoadCallback onDone, ErrorCallback onError) {
         }
         return;
     }
-    if (Initializing && waiting_) {
-        // One initial load at a time: its result, or its failure, answers this load too.
-        waiting_->push_back({std::move(onDone), std::move(onError)});
-        return;
-    }
-    auto waiting = waiting_ = std::make_shared<WaitingLoads>();
-    waiting->push_back({std::move(onDone), std::move(onError)});
+    // One initial load at a time: its result, or its failure, answers every load made meanwhile.
+    const bool running = Initializing && waiting_;
+    if (!running) waiting_ = std::make_shared<WaitingLoads>();
+    waiting_->push_back({std::move(onDone), std::move(onError)});
+    if (!running) StartInitialLoad();
+}
+
+void BigJSONPlayCloudManager::StartInitialLoad() {
+    auto waiting = waiting_;
     const uint64_t generation = generation_;
-    // After a Refresh the result belongs to the previous player: the loads waiting for it fail.
-    auto failed = [this, waiting, generation] {
-        if (IsCurrent(generation)) {
-            Initializing = false;
-            waiting_.reset();
-        }
-        for (auto& load : std::exchange(*waiting, {}))
-            CallIfSet(load.onError);
+    // A result that comes after a Refresh belongs to the previous player and answers nobody: the loads
+    // that waited for it are answered by the initial load of the player now signed in.
+    auto finish = [this, waiting, generation] {
+        if (!IsCurrent(generation)) return WaitingLoads{};
+        Initializing = false;
+        waiting_.reset();
+        return std::exchange(*waiting, {});
     };
     InitialLoad(
-        [this, waiting, generation, failed](std::shared_ptr<BigJSONBase> document) {
-            if (!IsCurrent(generation)) return failed();
-            Initializing = false;
-            waiting_.reset();
+        [this, finish](std::shared_ptr<BigJSONBase> document) {
+            auto loads = finish();
+            if (loads.empty()) return;
             OnInitialDataRetrieved.Invoke(document);
-            for (auto& load : std::exchange(*waiting, {}))
+            for (auto& load : loads)
                 CallIfSet(load.onDone, document);
         },
-        failed);
+        [finish] {
+            for (auto& load : finish())
+                CallIfSet(load.onError);
+        });
 }
 
 void BigJSONPlayCloudManager::Save(std::shared_ptr<BigJSONBase> document, DoneCallback onDone,
@@ -301,12 +304,19 @@ void BigJSONPlayCloudManager::DeleteSave(DoneCallback, ErrorCallback onError) {
 void BigJSONPlayCloudManager::Refresh(DoneCallback, ErrorCallback) {
     ++generation_;
     Initializing = false;
-    waiting_.reset();
     lastSyncTime = 0.0f;
     SetIsSyncrhonizing(false);
     IsInitialized = false;
     IsCloudSynced = false;
     retryNotBefore_ = 0.0;
+    // Loads still waiting (savers that reloaded before this Refresh in the same change of player) get
+    // the document of the player now signed in.
+    if (waiting_ && !waiting_->empty()) {
+        waiting_ = std::make_shared<WaitingLoads>(std::exchange(*waiting_, {}));
+        StartInitialLoad();
+    } else {
+        waiting_.reset();
+    }
 }
 
 // ---- synchronisation -------------------------------------------------------------------------------

@@ -61,7 +61,8 @@ public:
     // Deletes the saved game (the mirror stays); onDone is not called.
     void DeleteSave(DoneCallback onDone, ErrorCallback onError) override;
     // Forgets the initial load and the synchronisation time: the next load reconciles again. Answers
-    // still on their way for requests made before it change nothing: their requests fail.
+    // still on their way for requests made before it change nothing; loads still waiting for the
+    // initial load are answered by a new one.
     void Refresh(DoneCallback onDone, ErrorCallback onError) override;
 
     virtual CloudSaveType DefaultType() const { return defaultType_; }
@@ -134,6 +135,8 @@ private:
     };
     using WaitingLoads = std::vector<WaitingLoad>;
 
+    // Runs the initial load for the loads in waiting_.
+    void StartInitialLoad();
     void Reconcile(std::shared_ptr<BigJSONBase> mirror, std::shared_ptr<BigJSONBase> cloud,
                    bool cloudIsDefault, LoadCallback callback, ErrorCallback error);
     void UploadInitial(std::shared_ptr<BigJSONBase> mirror, LoadCallback callback, ErrorCallback error);

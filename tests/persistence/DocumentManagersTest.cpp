@@ -262,7 +262,7 @@ TEST_F(DocumentManagersTest, FailedRecoveryFailsTheLoadAndRunsAgainNextTime) {
 
 // Every load is answered once, whatever happens to the initial load it waits for: a failure answers
 // all of them, and after a Refresh (a change of player) a late answer for the previous player changes
-// nothing: the loads made before fail and the loads made after get the current player's document.
+// nothing: the loads made before and after it all get the document of the player now signed in.
 TEST_F(DocumentManagersTest, EveryLoadIsAnsweredOnceThroughFailuresAndRefreshes) {
     using Op = SavedGameOutcome::Operation;
     struct Answers {
@@ -294,13 +294,14 @@ TEST_F(DocumentManagersTest, EveryLoadIsAnsweredOnceThroughFailuresAndRefreshes)
         if (c.refresh) {
             if (*c.newPlayer) a.games->SignIn(c.newPlayer);
             manager.Refresh({}, {});
-            EXPECT_FALSE(manager.Initializing);
+            EXPECT_TRUE(manager.Initializing) << "the waiting loads are not left without an initial load";
             manager.Load([&](auto d) { ++after.done, after.document = d; }, [&] { ++after.failed; });
         }
         Frames(6);
         for (const auto& answers : before) {
-            EXPECT_EQ(answers.done, 0);
-            EXPECT_EQ(answers.failed, 1);
+            EXPECT_EQ(answers.done, c.refresh ? 1 : 0);
+            EXPECT_EQ(answers.failed, c.refresh ? 0 : 1);
+            EXPECT_EQ(answers.document, after.document);
         }
         EXPECT_FALSE(manager.Initializing);
         if (!c.refresh) {
