@@ -1,6 +1,6 @@
 #include "combat/CameraShake.h"
 
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 void CameraShake::OnCreated() {
     ClaimSingleInstance(instance_, *this);

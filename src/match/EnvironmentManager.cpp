@@ -1,7 +1,7 @@
 #include "match/EnvironmentManager.h"
 
 #include "combat/PlayerController.h"
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "match/CharacterSpawner.h"
 
 void EnvironmentManager::OnCreated() {

@@ -1,6 +1,6 @@
 #include "match/GameManagerBase.h"
 
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 
 void GameManagerBase::OnCreated() {
     ClaimSingleInstance(instance_, *this);

@@ -1,5 +1,6 @@
 #include "ui/InputManager.h"
 
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "ui/IFocus.h"
@@ -45,16 +46,11 @@ bool InputManager::HasFocus(const std::optional<std::string>& group) {
 }
 
 void InputManager::OnCreated() {
-    if (Current() && Current().Get() != this && !Current()->IsBeingDestroyed()) {
-        engine::Engine::Destroy(this);
-        return;
-    }
-    Current() = this;
+    if (!ClaimSingleInstance(Current(), *this)) return;
     Focus().reset();
 }
 
 void InputManager::OnRemoved() {
-    if (Current().Get() != this) return;
-    Current() = nullptr;
+    if (!ReleaseSingleInstance(Current(), *this)) return;
     Focus().reset();
 }

@@ -1,5 +1,6 @@
 #include "ui/MenuNavigation.h"
 
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "ui/MenuBase.h"
@@ -16,11 +17,7 @@ MenuNavigation* MenuNavigation::Instance() {
 }
 
 void MenuNavigation::OnCreated() {
-    if (Current() && Current().Get() != this && !Current()->IsBeingDestroyed()) {
-        engine::Engine::Destroy(this);
-        return;
-    }
-    Current() = this;
+    if (!ClaimSingleInstance(Current(), *this)) return;
     if (GraphData && currentMenu) {
         if (const auto* node = GraphData->GetNode(*currentMenu)) {
             currentNode = *node;
@@ -32,7 +29,7 @@ void MenuNavigation::OnCreated() {
 }
 
 void MenuNavigation::OnRemoved() {
-    if (Current().Get() == this) Current() = nullptr;
+    ReleaseSingleInstance(Current(), *this);
 }
 
 const std::map<std::string, engine::Ref<MenuBase>>& MenuNavigation::MenusDB() {

@@ -8,6 +8,7 @@
 
 #include "app/Helper.h"
 #include "app/RoutineExecuter.h"
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -295,11 +296,7 @@ float AudioMngr::FloatToDB(float value) {
 }
 
 void AudioMngr::OnCreated() {
-    if (AudioMngr* first = Instance(); first && first != this) {
-        engine::Engine::Destroy(Owner());
-        return;
-    }
-    instance_ = this;
+    if (!ClaimSingleInstance(instance_, *this, DuplicateRemoves::Object)) return;
     size_t pool = 0;
     for (Audio& channel : sources) {
         channel.Setup(*this);

@@ -1,15 +1,12 @@
 #include "app/audio/PlaySingletonAudio.h"
 
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 
 namespace Utilities::Audio {
 
 void PlaySingletonAudio::OnCreated() {
-    if (Instance() && Instance() != this) {
-        engine::Engine::Destroy(this);  // the component only; its object stays
-        return;
-    }
-    instance_ = this;
+    if (!ClaimSingleInstance(instance_, *this, DuplicateRemoves::Component)) return;
     engine::Engine::KeepAcrossScenes(Owner());
     AudioPlayer::OnCreated();
 }

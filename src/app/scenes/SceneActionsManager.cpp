@@ -1,7 +1,7 @@
 #include "app/scenes/SceneActionsManager.h"
 
 #include "app/scenes/SwitchSceneAnimations.h"
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 

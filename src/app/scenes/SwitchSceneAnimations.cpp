@@ -1,13 +1,11 @@
 #include "app/scenes/SwitchSceneAnimations.h"
 
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 
 void SwitchSceneAnimations::OnCreated() {
     Block(false);
-    if (Instance && Instance.Get() != this && !Instance->IsBeingDestroyed()) {
-        engine::Engine::Destroy(Owner());
-        return;
-    }
+    if (!ClaimSingleInstance(Instance, *this, DuplicateRemoves::Object)) return;
     if (animator) {
         animator->OnStartAnimation.Subscribe(*this, [this](bool) { Block(true); });
         animator->OnAnimationFinish.Subscribe(*this, [this](bool shown) {
@@ -15,7 +13,6 @@ void SwitchSceneAnimations::OnCreated() {
             if (OnDone) OnDone();
         });
     }
-    Instance = this;
     if (!Owner().Parent()) engine::Engine::KeepAcrossScenes(Owner());
 }
 

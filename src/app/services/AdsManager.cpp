@@ -1,7 +1,7 @@
 #include "app/services/AdsManager.h"
 
 #include "app/services/ServiceSettings.h"
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -1,15 +1,11 @@
 #include "ui/cursor/CursorMngr.h"
 
-#include "platform/core/Engine.h"
+#include "app/SingleInstance.h"
 
 namespace Utilities::Cursor {
 
 void CursorMngr::OnCreated() {
-    if (!instance_) {
-        instance_ = this;
-    } else if (instance_.Get() != this) {
-        engine::Engine::Destroy(Owner());
-    }
+    ClaimSingleInstance(instance_, *this, DuplicateRemoves::Object);
 }
 
 void CursorMngr::OnFirstTick() {
