@@ -3,6 +3,7 @@
 #include "app/services/AdsManager.h"
 #include "app/services/AnalyticsManager.h"
 #include "content/app/AppContent.h"
+#include "content/app/PreferencesContent.h"
 #include "content/ui/UiBuilder.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -49,6 +50,7 @@ void BuildApp(engine::SceneObject& root) {
     root.AddComponent<SceneActionsManager>();
     root.AddComponent<AdsManager>();
     root.AddComponent<AnalyticsManager>();
+    AddPreferences(root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = kOverlayOrder;

@@ -1,0 +1,7 @@
+#include "app/display/FPSLimiter.h"
+
+#include "platform/core/Application.h"
+
+void FPSLimiter::OnCreated() {
+    engine::Application::SetTargetFrameRate(limitTo);
+}

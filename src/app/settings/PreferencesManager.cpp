@@ -1,0 +1,35 @@
+#include "app/settings/PreferencesManager.h"
+
+#include "app/RoutineExtensions.h"
+#include "combat/SingleInstance.h"
+#include "platform/core/Engine.h"
+
+namespace Utilities::Preferences {
+
+PreferencesVars* PreferencesManager::Values() {
+    return instance_ ? instance_->values.get() : nullptr;
+}
+
+void PreferencesManager::OnCreated() {
+    if (!ClaimSingleInstance(instance_, *this)) return;
+    engine::Engine::KeepAcrossScenes(Owner().Root() ? *Owner().Root() : Owner());
+}
+
+void PreferencesManager::OnFirstTick() {
+    engine::Ref<PreferencesManager> self(this);
+    RoutineExtensions::ExecuteNextFrame(*this, [self] {
+        if (self) self->LoadPreferences();
+    });
+}
+
+void PreferencesManager::LoadPreferences() {
+    if (!values) return;
+    PreferencesVars& v = *values;
+    for (Preferences* p : std::initializer_list<Preferences*>{&v.language, &v.masterVolume, &v.musicVolume,
+                                                              &v.ambienceVolume, &v.sfxVolume, &v.uiVolume,
+                                                              &v.quality, &v.controls, &v.framerate}) {
+        p->ApplyStored();
+    }
+}
+
+}  // namespace Utilities::Preferences
