@@ -16,6 +16,7 @@ void RegisterAppContent() {
     RegisterAudio();
     RegisterAppTemplate();
     RegisterStartupScenes();
+    RegisterAccountTemplates();
     engine::Application::AddBeforeFirstSceneHook(&App::Initialize);
 }
 

@@ -8,5 +8,7 @@ void RegisterAppContent();
 
 void RegisterAppTemplate();
 void RegisterStartupScenes();
+// "Account Panel", "User Name Badge" and "Cloud Save Badge", for the menus.
+void RegisterAccountTemplates();
 
 }  // namespace content
