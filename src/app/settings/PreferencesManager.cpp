@@ -1,7 +1,7 @@
 #include "app/settings/PreferencesManager.h"
 
 #include "app/RoutineExtensions.h"
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "platform/core/Engine.h"
 
 namespace Utilities::Preferences {
