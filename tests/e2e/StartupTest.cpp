@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "app/scenes/SceneActionsManager.h"
@@ -9,6 +10,7 @@
 #include "e2e/StartupFixture.h"
 #include "persistence/user/GameInfoSaver.h"
 #include "platform/core/Files.h"
+#include "platform/nrbf/NrbfTestSupport.h"
 
 namespace {
 
@@ -16,6 +18,16 @@ using engine::Files;
 
 class StartupTest : public testsupport::StartupFixture {
 protected:
+    // "features.save" as the older game wrote it: features "map" and "claim_xp", tutorial "move".
+    static std::string OlderFeatures() {
+        std::istringstream lines(
+            Files::ReadAll(std::string(TUSKVALE_TEST_DATA_DIR) + "/nrbf/older-features.hex"));
+        std::string hex;
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with("#")) hex += line + "\n";
+        }
+        return nrbftest::Bytes(hex);
+    }
     bool Saw(const std::string& step) const {
         return std::find(steps.begin(), steps.end(), step) != steps.end();
     }
@@ -196,6 +208,33 @@ TEST_F(StartupTest, GuestAfterAFailedRecoveryNeedsThreeNewCompletions) {
     EXPECT_EQ(gameOpenings, 1);
     EXPECT_NE(Files::ReadAll(GuestDocument(Phone("phone-a"))).find("\"dataHasBeenRecovered\":true"),
               std::string::npos);
+}
+
+// The recovery pass converts the older one-file saves once; an older file that cannot be read stops
+// the start with the recovery error and stays as it is.
+TEST_F(StartupTest, OlderFilesAreConvertedOnceAndAnUnreadableOneIsKept) {
+    const std::string phone = Phone("phone-a");
+    const std::string older = Files::Join(phone, "saves/features.save");
+    Files::CreateDirectories(Files::Join(phone, "saves"));
+    Files::WriteAtomic(older, OlderFeatures());
+    Start(phone, std::nullopt, true);
+    ASSERT_TRUE(InGame()) << ShownError();
+    const std::string document = Files::ReadAll(GuestDocument(phone));
+    EXPECT_NE(document.find("\"claim_xp\""), std::string::npos) << "the older features are in the document";
+
+    const std::string broken = Phone("phone-b");
+    const std::string brokenFile = Files::Join(broken, "saves/features.save");
+    Files::CreateDirectories(Files::Join(broken, "saves"));
+    const std::string truncated = OlderFeatures().substr(0, 40);
+    Files::WriteAtomic(brokenFile, truncated);
+    Start(broken, std::nullopt, true);
+    EXPECT_EQ(ShownError(), "loading.recovering.error");
+    EXPECT_EQ(Files::ReadAll(brokenFile), truncated);
+    ErrorScreen()->HandleGuest();  // a new pass, which meets the same file
+    RunUntilSettled();
+    EXPECT_EQ(ShownError(), "loading.recovering.error");
+    EXPECT_FALSE(InGame());
+    EXPECT_EQ(Files::ReadAll(brokenFile), truncated);
 }
 
 TEST_F(StartupTest, SignOutSignsInAgainFromTheStart) {

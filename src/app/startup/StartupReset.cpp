@@ -11,10 +11,12 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/SavedGames.h"
+#include "tutorials/FeaturesManager.h"
 
 void StartupReset::All() {
     using namespace engine::services;
     GameInfoSaver::Reset();
+    Utilities::Tutorial::FeaturesManager::Reset();
     Utilities::Saves::SaveManager::Reset();
     UserInfo::Reset();
     SavedGames::SetInstance(nullptr);
