@@ -1,5 +1,6 @@
 #include "persistence/RecordReader.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 // A name from the text, shortened for a message.
 std::string Quoted(std::string_view text) {
     constexpr size_t kMost = 60;
-    return "\"" + std::string(text.substr(0, kMost)) + (text.size() > kMost ? "...\"" : "\"");
+    return fmt::format("\"{}{}\"", text.substr(0, kMost), text.size() > kMost ? "..." : "");
 }
 
 bool IsPlainInteger(std::string_view text) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -205,7 +206,7 @@ struct ScenePool : testsupport::EngineTest {
         mngr = root->AddComponent<Utilities::PoolMngr>();
         mngr->autoHide = autoHide;
         for (int i = 0; i < 3; ++i) {
-            members.push_back(SceneObject::Create("m" + std::to_string(i), root));
+            members.push_back(SceneObject::Create(fmt::format("m{}", i), root));
             mngr->pool.emplace_back(members.back());
         }
         Engine::EndBuild();

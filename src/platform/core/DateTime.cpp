@@ -1,5 +1,6 @@
 #include "platform/core/DateTime.h"
 
+#include <fmt/format.h>
 #include <chrono>
 #include <cstdio>
 
@@ -94,12 +95,9 @@ std::string DateTime::ToIsoString() const {
     CivilFromDays(ticks_ / kTicksPerDay, y, m, d);
     const int64_t inDay = ticks_ % kTicksPerDay;
     const int64_t seconds = inDay / kTicksPerSecond;
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%07lld%s", y, m, d,
-                  static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                  static_cast<int>(seconds % 60), static_cast<long long>(inDay % kTicksPerSecond),
-                  kind_ == DateTimeKind::Utc ? "Z" : "");
-    return buffer;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", y, m, d, seconds / 3600,
+                       seconds / 60 % 60, seconds % 60, inDay % kTicksPerSecond,
+                       kind_ == DateTimeKind::Utc ? "Z" : "");
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {

@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 
+#include <fmt/format.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,7 +34,7 @@ constexpr size_t kGuidLength = 36;
 
 // The temporary file of an atomic write of `file`: ".<file>.<guid>.tmp" beside it.
 std::string TemporaryName(const std::string& file) {
-    return "." + file + "." + Guid::NewGuid().ToString() + std::string(kTemporarySuffix);
+    return fmt::format(".{}.{}{}", file, Guid::NewGuid().ToString(), kTemporarySuffix);
 }
 
 // The file a temporary name of ours belongs to; nothing for any other name.

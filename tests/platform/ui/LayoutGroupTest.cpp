@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -20,7 +21,7 @@ protected:
     G* Group(int n) {
         engine::Image* box = AddImage(*root, "group", {0, 0}, {600, 400});
         for (int i = 0; i < n; ++i) {
-            auto* child = engine::SceneObject::Create("c" + std::to_string(i), &box->Owner())
+            auto* child = engine::SceneObject::Create(fmt::format("c{}", i), &box->Owner())
                               ->AddComponent<RectTransform>();
             child->SetSizeDelta({100, 50});
             children.push_back(child);
