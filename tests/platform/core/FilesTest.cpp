@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -146,10 +147,10 @@ TEST_F(FilesTest, FilesAndFoldersInTheWrongPlaceAreNamedInTheError) {
         std::string expected;
     } cases[] = {
         {"read a folder", [&] { Files::ReadAll(Path("a folder")); },
-         "'" + Path("a folder") + "': it is a folder"},
+         fmt::format("'{}': it is a folder", Path("a folder"))},
         {"write a folder", [&] { Files::WriteAtomic(Path("a folder"), "x"); }, "it is a folder, not a file"},
         {"folder over a file", [&] { Files::CreateDirectories(Path("a file")); },
-         "'" + Path("a file") + "' is a file"},
+         fmt::format("'{}' is a file", Path("a file"))},
         {"data folder that is a file", [&] { Files::RequireWritableFolder(Path("a file")); },
          "is a file, not a folder"},
         {"data folder below a file", [&] { Files::RequireWritableFolder(Path("a file/data")); },
