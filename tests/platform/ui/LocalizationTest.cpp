@@ -52,7 +52,8 @@ TEST_F(LocalizationTest, SwitchingTheLanguageRefreshesLocalizedLabels) {
     localized->SetId("menu.play");
     EXPECT_EQ(label->text, "Play");
     std::string announced;
-    Localization::OnLanguageChanged().Subscribe([&](const std::string& language) { announced = language; });
+    // Tied to the label, so the listener (which captures this test's locals) goes with it.
+    Localization::OnLanguageChanged().Subscribe(*object, [&](const std::string& language) { announced = language; });
     EXPECT_TRUE(Localization::SetLanguage("Deutsch"));
     EXPECT_EQ(announced, "Deutsch");
     EXPECT_EQ(label->text, "Spielen");
