@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/OlderRecords.h"
 #include "platform/nrbf/RecordReader.h"
 #include "platform/nrbf/RecordWriter.h"
-#include "platform/nrbf/OlderRecords.h"
 #include "platform/nrbf/SampleRecords.h"
 
 namespace {
@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadAs<samples::Small>(bytes);
     ReadAs<older::MoneyData>(bytes);
     ReadAs<older::LevelsData>(bytes);
-    ReadAs<older::FeaturesData<std::optional<std::vector<std::string>>>>(bytes);
+    ReadAs<older::NullableFeatures>(bytes);
     return 0;
 }

@@ -3,6 +3,9 @@
 #include "persistence/RecordTypes.h"
 #include "persistence/user/GameInfoSaver.h"
 #include "persistence/user/UserSelectionsSaver.h"
+#include "progression/money/MoneyData.h"
+#include "progression/purchasable/PurchasableLevelsSaveData.h"
+#include "progression/purchasable/PurchaseSaveData.h"
 #include "tutorials/FeaturesSaver.h"
 
 namespace Utilities::Saves {
@@ -11,6 +14,9 @@ void RegisterGameRecords() {
     RecordTypes::Register<GameInfoSaver::SaveData_v1>();
     RecordTypes::Register<UserSelectionsSaver::SaveData_v1>();
     RecordTypes::Register<Tutorial::FeaturesSaver::SaveData_v1>();
+    RecordTypes::Register<Utilities::Shopping::MoneyData_v1>();
+    RecordTypes::Register<Utilities::Shopping::PurchasableLevelsSaveData_v1>();
+    RecordTypes::Register<Utilities::Shopping::PurchaseSaveData_v1>();
 }
 
 }  // namespace Utilities::Saves

@@ -4,9 +4,12 @@
 
 #include "app/login/LoginManager.h"
 #include "persistence/BigJSONSavingLocalManager.h"
+#include "persistence/SaveKeys.h"
+#include "persistence/SavesFileNames.h"
 #include "persistence/user/UserSelectionsSaver.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/services/SavedGames.h"
+#include "progression/money/UserMoneyManagement.h"
 
 using Utilities::Saves::SaveType;
 
@@ -18,6 +21,10 @@ struct State {
     engine::Event<> onSaverChange;
     bool started = false;
     std::unique_ptr<UserSelectionsSaver> userSelection;
+    std::unique_ptr<Utilities::Shopping::UserMoneyManagement> gemsManagement;
+    std::unique_ptr<Utilities::Shopping::UserMoneyManagement> moneyManagement;
+    mpz_class gems;
+    mpz_class money;
 };
 
 // Never destroyed: savers kept in other statics unsubscribe from its event at any time.
@@ -39,14 +46,32 @@ State& Started() {
 
 }  // namespace
 
+namespace {
+
+// A balance whose mirror follows every amount loaded and every change; the mirror's handler is its
+// first listener, so later listeners already find the new amount there.
+std::unique_ptr<Utilities::Shopping::UserMoneyManagement> Balance(const char* key, bool premium,
+                                                                  std::optional<std::string> older,
+                                                                  mpz_class& mirror) {
+    auto balance = std::make_unique<Utilities::Shopping::UserMoneyManagement>(
+        key, false, [&mirror](const mpz_class& amount) { mirror = amount; }, premium, std::move(older));
+    balance->OnMoneyChange.Subscribe([&mirror](const mpz_class&, const mpz_class& now) { mirror = now; });
+    return balance;
+}
+
+}  // namespace
+
 void UserInfo::LoadData() {
-    Started();
+    State& s = Started();
     auto& login = Quillmoss::Backend::Login::LoginManager::AndroidLogin();
     // Runs at once when someone is signed in already.
     login.SubscribeToLogin([](Quillmoss::Backend::Login::LoginBase::UserPtr user) {
         HandleLogin(std::move(user), Quillmoss::Backend::Login::LoginManager::AndroidLogin().IsGuest());
     });
     login.SubscribeToLogout([] { HandleLogout(); });
+    if (!s.gemsManagement)
+        s.gemsManagement = Balance(SaveKeys::Gems, true, std::string(SavesFileNames::Gems), s.gems);
+    if (!s.moneyManagement) s.moneyManagement = Balance(SaveKeys::Money, false, std::nullopt, s.money);
 }
 
 void UserInfo::HandleLogin(std::shared_ptr<const UserData> user, bool isGuest) {
@@ -81,13 +106,33 @@ engine::Event<>& UserInfo::OnSaverChange() {
     return Started().onSaverChange;
 }
 
+Utilities::Shopping::UserMoneyManagement* UserInfo::MoneyManagement() {
+    return S().moneyManagement.get();
+}
+
+Utilities::Shopping::UserMoneyManagement* UserInfo::GemsManagement() {
+    return S().gemsManagement.get();
+}
+
+const mpz_class& UserInfo::Money() {
+    return S().money;
+}
+
+const mpz_class& UserInfo::Gems() {
+    return S().gems;
+}
+
 UserSelectionsSaver& UserInfo::UserSelection() {
     return *Started().userSelection;
 }
 
 void UserInfo::Reset() {
     State& s = S();
-    // The saver unsubscribes itself while the event still exists.
+    // The savers unsubscribe themselves while the event still exists.
+    s.moneyManagement.reset();
+    s.gemsManagement.reset();
+    s.money = 0;
+    s.gems = 0;
     s.userSelection.reset();
     s.currentUser.reset();
     s.currentSaveType = SaveType::Local;

@@ -1,4 +1,6 @@
 #pragma once
+#include <gmpxx.h>
+
 #include <memory>
 
 #include "persistence/SaveType.h"
@@ -8,6 +10,9 @@ namespace Quillmoss::Backend::Login {
 class UserData;
 }
 class UserSelectionsSaver;
+namespace Utilities::Shopping {
+class UserMoneyManagement;
+}
 
 // The root of the player's state for the whole run: who is signed in, which store (the signed-out
 // file or the signed-in cloud document) every saver uses, and the player's selections. Changing the
@@ -17,7 +22,8 @@ public:
     using UserData = Quillmoss::Backend::Login::UserData;
 
     // Called once by the start-up hook: follows the sign-ins and sign-outs of the platform's sign-in
-    // provider (HandleLogin, HandleLogout).
+    // provider (HandleLogin, HandleLogout), then makes the gems balance (converting the older
+    // "gems.save" once) and the money balance, each loaded at once from the store current then.
     static void LoadData();
 
     // The sign-in handler: `isGuest` tells the guest from an account. An account's user name (as the
@@ -33,6 +39,13 @@ public:
     // Raised after every change of user, once CurrentSaveType has its new value.
     static engine::Event<>& OnSaverChange();
     static UserSelectionsSaver& UserSelection();
+
+    // The two balances, null until LoadData; and their mirrors, the last amount each loaded or changed
+    // to (0 until then), for price checks that cannot wait for a load.
+    static Utilities::Shopping::UserMoneyManagement* MoneyManagement();
+    static Utilities::Shopping::UserMoneyManagement* GemsManagement();
+    static const mpz_class& Money();
+    static const mpz_class& Gems();
 
     // Back to the state at start-up: nobody signed in, the local store, no saver of the selections and
     // no listener of OnSaverChange.

@@ -90,6 +90,10 @@ void ReadJsonValue(const nlohmann::json& j, AssetRef<T>& out, const JsonContext&
 template <class T>
     requires requires(T& t, JsonFieldReader& r) { t.Fields(r); }
 void ReadJsonValue(const nlohmann::json& j, T& out, const JsonContext& ctx);
+// An object of a class with Fields held by pointer (null for a JSON null), for values that others link to.
+template <class T>
+    requires requires(T& t, JsonFieldReader& r) { t.Fields(r); }
+void ReadJsonValue(const nlohmann::json& j, std::shared_ptr<T>& out, const JsonContext& ctx);
 
 // The Fields visitor that fills an object from a JSON object. Members absent from the JSON keep the
 // value the class gives them (the editor default).
@@ -286,6 +290,18 @@ void ReadJsonValue(const nlohmann::json& j, T& out, const JsonContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected an object");
     JsonFieldReader reader(j, ctx.file, ctx.field);
     out.Fields(reader);
+}
+
+template <class T>
+    requires requires(T& t, JsonFieldReader& r) { t.Fields(r); }
+void ReadJsonValue(const nlohmann::json& j, std::shared_ptr<T>& out, const JsonContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    auto made = std::make_shared<T>();
+    ReadJsonValue(j, *made, ctx);
+    out = std::move(made);
 }
 
 }  // namespace engine

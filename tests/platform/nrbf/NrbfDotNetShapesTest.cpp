@@ -23,8 +23,8 @@ using nrbftest::Patched;
 using nrbftest::Read;
 using nrbftest::Reference;
 
-using NullableFeatures = older::FeaturesData<std::optional<std::vector<std::string>>>;
-using PlainFeatures = older::FeaturesData<std::vector<std::string>>;
+using older::NullableFeatures;
+using older::PlainFeatures;
 
 // The streams a .NET formatter wrote for the older one-file records read with their values, and the
 // same records written again give the same bytes.
