@@ -3,6 +3,7 @@
 #include "content/app/AppContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
+#include "content/progression/ProgressionContent.h"
 #include "content/ui/UiContent.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterUiContent();
     RegisterCombatContent();
     RegisterMatchContent();
+    RegisterProgressionContent();
 }
 
 }  // namespace content

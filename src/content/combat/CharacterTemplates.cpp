@@ -76,19 +76,24 @@ void BuildCharacter(SceneObject& root, const Look& look) {
     SceneObject* hand = Child(*shoulder, "Hand", {0.45f, 0.0f});
     Circle(*hand, 0.16f, "#f0c8a0", 11);
 
+    AnimateLook(root, *visual, *shoulder, *hand)->Player = controller;
+}
+
+}  // namespace
+
+PlayerAnimationBase* AnimateLook(SceneObject& root, SceneObject& visual, SceneObject& shoulder,
+                                 SceneObject& hand) {
     auto* anim = root.AddComponent<PlayerAnimationBase>();
-    anim->Player = controller;
-    anim->visual = visual;
-    anim->aimPivot = shoulder;
-    anim->weaponContainer = hand;
+    anim->visual = &visual;
+    anim->aimPivot = &shoulder;
+    anim->weaponContainer = &hand;
     anim->weaponInCharacter = engine::AssetDatabase::Load<WeaponsInCharacterDB>("Data/Characters/DuelistRig");
 
     auto* recoil = root.AddComponent<RecoilBase>();
     recoil->anim = anim;
-    recoil->hand = hand;
+    recoil->hand = &hand;
+    return anim;
 }
-
-}  // namespace
 
 void RegisterCharacterTemplates() {
     engine::Templates::Register("Player Character", [](SceneObject& root) {

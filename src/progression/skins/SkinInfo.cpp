@@ -27,7 +27,7 @@ struct Placement {
 engine::Routine PlaceSkin(engine::Ref<PlayerController> player, Placement p,
                           std::function<void(PlayerAnimationBase&)> callback) {
     co_await engine::NextFrame();
-    if (!player) co_return;
+    if (!player || player->IsBeingDestroyed()) co_return;
     engine::SceneObject* root = nullptr;
     try {
         root = engine::Templates::Instantiate(p.skinTemplate, &player->Owner());

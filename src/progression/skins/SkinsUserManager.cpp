@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/scenes/GameValues.h"
 #include "persistence/Lifetime.h"
 #include "persistence/user/UserInfo.h"
 #include "persistence/user/UserSelectionsSaver.h"
@@ -36,6 +37,10 @@ void SkinsUserManager::Reset() {
 
 std::shared_ptr<const SkinsDB> SkinsUserManager::DB() {
     State& s = S();
+    if (!s.catalogue) {
+        if (GameValues* values = GameValues::Instance())
+            s.catalogue = std::dynamic_pointer_cast<SkinsDB>(values->m_skinsDB.asset);
+    }
     if (!s.catalogue) s.catalogue = engine::AssetDatabase::Load<SkinsDB>("Data/Skins/SkinsDB");
     return s.catalogue;
 }

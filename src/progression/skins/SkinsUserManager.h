@@ -19,7 +19,7 @@ public:
     static SkinsUserManager& Instance();
     // Drops the instance (tests start from a fresh one).
     static void Reset();
-    // The catalogue: the game's registry holds it; until one is given, the one under "Data/Skins/".
+    // The catalogue: the one given, else the game's registry's, else the one under "Data/Skins/".
     static std::shared_ptr<const SkinsDB> DB();
     static void SetDB(std::shared_ptr<const SkinsDB> catalogue);
 

@@ -115,7 +115,7 @@ TEST_F(SceneSwitchTest, RegistryIsTheFirstGameValuesUnderData) {
     GameValues::Initialize();
     ASSERT_NE(GameValues::Instance(), nullptr);
     EXPECT_NE(GameValues::Instance()->PlayerCreator(), nullptr);
-    EXPECT_EQ(GameValues::Instance()->SkinsDB(), nullptr);
+    EXPECT_NE(GameValues::Instance()->SkinsDB(), nullptr);
     const std::string resources = engine::Application::ResourcesPath();
     engine::Application::SetResourcesPath(DataDir());
     EXPECT_THROW(GameValues::Initialize(), std::out_of_range);

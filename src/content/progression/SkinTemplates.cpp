@@ -1,0 +1,116 @@
+// The duelist's skins: one body of named parts whose shapes come from the "Duelist" sprite library, a
+// variant (label) per part and look. A skin template picks a label for every part; a style changes
+// some of them afterwards.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/combat/CombatContent.h"
+#include "content/combat/ShapeBuilder.h"
+#include "content/progression/ProgressionContent.h"
+#include "platform/core/Templates.h"
+#include "platform/render/SpriteLibrary.h"
+#include "platform/render/SpriteResolver.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::ShapeRenderer;
+using engine::ShapeSprite;
+
+// One look of the whole body.
+struct Variant {
+    const char* label;
+    const char* jacket;
+    const char* trousers;
+    const char* hat;
+    const char* skin;
+    const char* belt;
+    glm::vec2 hatSize;  // the crown
+    glm::vec2 brimSize;
+};
+
+// "Classic" is the starter duelist; the others are the looks sold in the skin lines.
+const std::vector<Variant>& Variants() {
+    static const std::vector<Variant> variants = {
+        {"Classic", "#3f7fd9", "#283a55", "#1f2f4a", "#f0c8a0", "#2a211b", {0.42f, 0.24f}, {0.7f, 0.07f}},
+        {"Crimson", "#c23b3b", "#4a2b2b", "#3b1d1d", "#f0c8a0", "#2a211b", {0.42f, 0.24f}, {0.7f, 0.07f}},
+        {"Gold", "#d9b23f", "#5a4a1e", "#8a6d12", "#f0c8a0", "#3b2f10", {0.42f, 0.28f}, {0.74f, 0.08f}},
+        {"Pirate", "#8c2f2f", "#e8e0cc", "#1b1b1b", "#e8b890", "#3a2a1a", {0.5f, 0.18f}, {0.92f, 0.1f}},
+        {"Captain", "#1f3a6e", "#e8e0cc", "#111111", "#e8b890", "#d4af37", {0.56f, 0.22f}, {1.0f, 0.12f}},
+        {"Ghost", "#cfe8e6", "#a9c7c4", "#7fa3a0", "#e6f2f1", "#7fa3a0", {0.5f, 0.18f}, {0.92f, 0.1f}},
+        {"Ninja", "#1b1b22", "#1b1b22", "#b3262b", "#d8b08c", "#b3262b", {0.5f, 0.06f}, {0.56f, 0.05f}},
+        {"Shadow", "#2d2140", "#1a1326", "#6a3fa0", "#c9a3e0", "#6a3fa0", {0.5f, 0.06f}, {0.56f, 0.05f}},
+        {"Cowboy", "#9a6b3c", "#3b5a7a", "#6b4423", "#f0c8a0", "#3a2414", {0.4f, 0.22f}, {1.0f, 0.08f}},
+        {"Sheriff", "#6b4f2a", "#2f2f2f", "#2b2b2b", "#f0c8a0", "#d4af37", {0.42f, 0.24f}, {1.04f, 0.09f}},
+    };
+    return variants;
+}
+
+ShapeSprite Sprite(ShapeRenderer::Shape shape, glm::vec2 size, const char* color) {
+    return {shape, size, {0.0f, 0.0f}, Color::FromHex(color)};
+}
+
+std::shared_ptr<const engine::SpriteLibrary> DuelistLibrary() {
+    auto library = std::make_shared<engine::SpriteLibrary>();
+    using S = ShapeRenderer::Shape;
+    for (const Variant& v : Variants()) {
+        library->Add("Leg", v.label, Sprite(S::Capsule, {0.2f, 0.75f}, v.trousers));
+        library->Add("Torso", v.label, Sprite(S::Capsule, {0.56f, 0.95f}, v.jacket));
+        library->Add("Belt", v.label, Sprite(S::Rectangle, {0.52f, 0.08f}, v.belt));
+        library->Add("Head", v.label, Sprite(S::Circle, {0.52f, 0.52f}, v.skin));
+        library->Add("Eye", v.label, Sprite(S::Circle, {0.08f, 0.08f}, "#1d1d1d"));
+        library->Add("Hat Brim", v.label, Sprite(S::Rectangle, v.brimSize, v.hat));
+        library->Add("Hat", v.label, Sprite(S::Rectangle, v.hatSize, v.hat));
+        library->Add("Arm", v.label, Sprite(S::Capsule, {0.5f, 0.16f}, v.jacket));
+        library->Add("Hand", v.label, Sprite(S::Circle, {0.16f, 0.16f}, v.skin));
+    }
+    return library;
+}
+
+// A body part: a shape of its own, shown by a resolver of its category.
+SceneObject* BodyPart(SceneObject& parent, const std::string& name, const std::string& category,
+                      glm::vec2 position, int order,
+                      const std::shared_ptr<const engine::SpriteLibrary>& library, const char* label) {
+    SceneObject* part = Child(parent, name, position);
+    part->AddComponent<ShapeRenderer>()->sortingOrder = order;
+    auto* resolver = part->AddComponent<engine::SpriteResolver>();
+    resolver->library = library;
+    resolver->SetCategoryAndLabel(category, label);
+    return part;
+}
+
+// The duelist's body as a skin: its root animates it inside the character that holds it.
+void BuildSkin(SceneObject& root, const char* label) {
+    const auto library = engine::SpriteLibrary::Find("Duelist");
+    SceneObject* visual = Child(root, "Visual");
+    BodyPart(*visual, "Back Leg", "Leg", {-0.12f, -0.55f}, 3, library, label);
+    BodyPart(*visual, "Front Leg", "Leg", {0.12f, -0.55f}, 5, library, label);
+    BodyPart(*visual, "Torso", "Torso", {0.0f, -0.02f}, 4, library, label);
+    BodyPart(*visual, "Belt", "Belt", {0.0f, -0.33f}, 5, library, label);
+    SceneObject* face = BodyPart(*visual, "Face", "Head", {0.0f, 0.62f}, 6, library, label);
+    BodyPart(*face, "Eye", "Eye", {0.12f, 0.04f}, 7, library, label);
+    BodyPart(*face, "Hat Brim", "Hat Brim", {0.04f, 0.2f}, 8, library, label);
+    BodyPart(*face, "Hat", "Hat", {0.0f, 0.32f}, 8, library, label);
+    SceneObject* shoulder = Child(*visual, "Shoulder", {0.02f, 0.2f});
+    BodyPart(*shoulder, "Arm", "Arm", {0.22f, 0.0f}, 9, library, label);
+    SceneObject* hand = BodyPart(*shoulder, "Hand", "Hand", {0.45f, 0.0f}, 11, library, label);
+
+    AnimateLook(root, *visual, *shoulder, *hand);
+}
+
+}  // namespace
+
+void RegisterSkinTemplates() {
+    engine::SpriteLibrary::Register("Duelist", DuelistLibrary());
+    for (const Variant& v : Variants()) {
+        const char* label = v.label;
+        engine::Templates::Register(std::string("Duelist Skin ") + label,
+                                    [label](SceneObject& root) { BuildSkin(root, label); });
+    }
+}
+
+}  // namespace content
