@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/core/Application.h"
-#include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
@@ -16,7 +15,6 @@ namespace testsupport {
 
 void EngineTest::SetUp() {
     engine::Engine::Reset();
-    engine::Log::ClearRecent();
     engine::IdRandom::SeedForTests(1234);
     engine::Random::Seed(42);
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -24,7 +22,9 @@ void EngineTest::SetUp() {
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    dataDir_ = (std::filesystem::temp_directory_path() / ("tuskvale-test-" + std::to_string(::getpid())) / name).string();
+    dataDir_ =
+        (std::filesystem::temp_directory_path() / ("tuskvale-test-" + std::to_string(::getpid())) / name)
+            .string();
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     engine::Application::SetPersistentDataPath(dataDir_);
@@ -32,8 +32,6 @@ void EngineTest::SetUp() {
 
 void EngineTest::TearDown() {
     engine::Engine::Reset();
-    engine::DateTime::SetClockForTests({});
-    engine::Files::SetWriteFaultForTests({});
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
 }

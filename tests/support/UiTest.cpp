@@ -2,7 +2,6 @@
 
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
-#include "platform/localization/Localization.h"
 #include "platform/ui/RectTransform.h"
 
 namespace testsupport {
@@ -20,7 +19,6 @@ void UiTest::SetUp() {
     EngineTest::SetUp();
     engine::Screen::SetSize(1920, 1080);
     engine::Screen::SetSafeArea({});
-    engine::Localization::Reset();
     root = engine::SceneObject::Create("Canvas");
     canvas = root->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
@@ -30,7 +28,6 @@ void UiTest::SetUp() {
 
 void UiTest::TearDown() {
     EngineTest::TearDown();
-    engine::Localization::Reset();
     engine::Screen::SetSize(1280, 720);
 }
 

@@ -7,6 +7,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Files.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
@@ -42,6 +44,7 @@ struct EngineState {
     int64_t pendingLoadFrame = 0;
     std::mutex postMutex;
     std::vector<PostedCall> posted;
+    std::vector<std::function<void()>> resetSteps;
     uint64_t postOrder = 0;
     double physicsAccumulator = 0.0;
     Event<> physicsStep;
@@ -58,7 +61,8 @@ void Guarded(const char* hook, Component& c, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + hook + " of a component on '" + c.Owner().Name() + "': " + e.what());
+        Log::Error(std::string("Exception in ") + hook + " of a component on '" + c.Owner().Name() +
+                   "': " + e.what());
     } catch (...) {
         Log::Error(std::string("Exception in ") + hook + " of a component on '" + c.Owner().Name() + "'");
     }
@@ -173,7 +177,8 @@ void Engine::PropagateDeactivation(SceneObject& o) {
     for (size_t i = 0; i < o.components_.size(); ++i) {
         if (!o.hooksSuppressed_) DeactivateComponent(*o.components_[i]);
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) PropagateDeactivation(*o.children_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        PropagateDeactivation(*o.children_[i]);
 }
 
 void Engine::OnAttached(Component& c) {
@@ -189,7 +194,9 @@ void Engine::OnCreatedObject(SceneObject& o) {
     }
 }
 
-void Engine::BeginBuild() { ++buildDepth_; }
+void Engine::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Engine::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
@@ -209,8 +216,10 @@ void Engine::EndBuild() {
 
 void Engine::MarkDestroying(SceneObject& o) {
     o.beingDestroyed_ = true;
-    for (auto& c : o.components_) c->beingDestroyed_ = true;
-    for (auto& child : o.children_) MarkDestroying(*child);
+    for (auto& c : o.components_)
+        c->beingDestroyed_ = true;
+    for (auto& child : o.children_)
+        MarkDestroying(*child);
 }
 
 void Engine::Destroy(SceneObject* o) {
@@ -234,9 +243,9 @@ void Engine::CallRemoved(SceneObject& o) {
             Guarded("OnRemoved", c, [&] { c.OnRemoved(); });
         }
     }
-    for (size_t i = 0; i < o.children_.size(); ++i) CallRemoved(*o.children_[i]);
+    for (size_t i = 0; i < o.children_.size(); ++i)
+        CallRemoved(*o.children_[i]);
 }
-
 
 void Engine::DestroyNow(SceneObject& o) {
     MarkDestroying(o);
@@ -244,8 +253,10 @@ void Engine::DestroyNow(SceneObject& o) {
     CallRemoved(o);
     // Anything that was added to the tree by the hooks above is unhooked too.
     std::function<void(SceneObject&)> unhook = [&](SceneObject& x) {
-        for (auto& c : x.components_) Forget(*c);
-        for (auto& child : x.children_) unhook(*child);
+        for (auto& c : x.components_)
+            Forget(*c);
+        for (auto& child : x.children_)
+            unhook(*child);
     };
     unhook(o);
     SceneObject* parent = o.parent_;
@@ -293,8 +304,12 @@ void Engine::ProcessDestroys() {
 
 // ---- scenes -------------------------------------------------------------------------------------
 
-Scene& Engine::Active() { return *S().active; }
-Scene& Engine::Kept() { return *S().kept; }
+Scene& Engine::Active() {
+    return *S().active;
+}
+Scene& Engine::Kept() {
+    return *S().kept;
+}
 
 void Engine::KeepAcrossScenes(SceneObject& o) {
     if (o.parent_) {
@@ -309,16 +324,29 @@ void Engine::KeepAcrossScenes(SceneObject& o) {
 
 bool Engine::IsKeptAcrossScenes(const SceneObject& o) {
     const SceneObject* root = &o;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     return root->scene_ == S().kept.get();
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().sceneBuilders[name] = std::move(builder); }
-bool SceneManager::Exists(const std::string& name) { return S().sceneBuilders.count(name) > 0; }
-void SceneManager::ClearRegistry() { S().sceneBuilders.clear(); }
-Scene& SceneManager::ActiveScene() { return *S().active; }
-Scene& SceneManager::KeptScene() { return *S().kept; }
-Event<const std::string&>& SceneManager::OnSceneLoaded() { return S().sceneLoaded; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    S().sceneBuilders[name] = std::move(builder);
+}
+bool SceneManager::Exists(const std::string& name) {
+    return S().sceneBuilders.count(name) > 0;
+}
+void SceneManager::ClearRegistry() {
+    S().sceneBuilders.clear();
+}
+Scene& SceneManager::ActiveScene() {
+    return *S().active;
+}
+Scene& SceneManager::KeptScene() {
+    return *S().kept;
+}
+Event<const std::string&>& SceneManager::OnSceneLoaded() {
+    return S().sceneLoaded;
+}
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
     if (!state_ || !callback) return;
@@ -350,7 +378,8 @@ void Engine::SwitchSceneIfDue() {
     s.pendingLoad = {};
     // Single-scene mode: everything not kept goes first.
     std::vector<Ref<SceneObject>> roots;
-    for (auto& r : s.active->roots_) roots.emplace_back(r.get());
+    for (auto& r : s.active->roots_)
+        roots.emplace_back(r.get());
     for (auto& r : roots) {
         if (SceneObject* o = r.Get()) {
             r = nullptr;
@@ -370,7 +399,8 @@ void Engine::SwitchSceneIfDue() {
     EndBuild();
     op.state_->done = true;
     auto callbacks = std::move(op.state_->callbacks);
-    for (auto& cb : callbacks) cb();
+    for (auto& cb : callbacks)
+        cb();
     s.sceneLoaded.Invoke(name);
 }
 
@@ -380,10 +410,12 @@ void Engine::ForEachObject(const std::function<void(SceneObject&)>& visit) {
     std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
         if (o.beingDestroyed_) return;
         visit(o);
-        for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+        for (size_t i = 0; i < o.children_.size(); ++i)
+            walk(*o.children_[i]);
     };
     for (Scene* scene : {S().active.get(), S().kept.get()}) {
-        for (size_t i = 0; i < scene->roots_.size(); ++i) walk(*scene->roots_[i]);
+        for (size_t i = 0; i < scene->roots_.size(); ++i)
+            walk(*scene->roots_[i]);
     }
 }
 
@@ -414,7 +446,9 @@ size_t Engine::ObjectCount() {
     return n;
 }
 
-Event<>& Engine::OnPhysicsStep() { return S().physicsStep; }
+Event<>& Engine::OnPhysicsStep() {
+    return S().physicsStep;
+}
 
 void Engine::DispatchAppPause(bool paused) {
     for (Component* c : FindObjectsOfType<Component>()) {
@@ -441,12 +475,14 @@ void Engine::RunPosted() {
     std::vector<PostedCall> due;
     {
         std::lock_guard lock(s.postMutex);
-        auto split = std::stable_partition(s.posted.begin(), s.posted.end(),
-                                           [](const PostedCall& p) { return p.dueFrame > Time::FrameCount(); });
+        auto split = std::stable_partition(s.posted.begin(), s.posted.end(), [](const PostedCall& p) {
+            return p.dueFrame > Time::FrameCount();
+        });
         due.assign(std::make_move_iterator(split), std::make_move_iterator(s.posted.end()));
         s.posted.erase(split, s.posted.end());
     }
-    std::sort(due.begin(), due.end(), [](const PostedCall& a, const PostedCall& b) { return a.order < b.order; });
+    std::sort(due.begin(), due.end(),
+              [](const PostedCall& a, const PostedCall& b) { return a.order < b.order; });
     for (auto& p : due) {
         try {
             p.callback();
@@ -459,19 +495,19 @@ void Engine::RunPosted() {
 // ---- the frame ----------------------------------------------------------------------------------
 
 struct Passes {
-template <void (Component::*Hook)(), bool Component::*NoFlag>
-static void RunPass(TickList& list, const char* name, int32_t& (*slotOf)(Component&)) {
-    list.iterating = true;
-    const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list.items[i];
-        if (!c || !c->active_ || !c->started_ || c->beingDestroyed_) continue;
-        Guarded(name, *c, [&] { (c->*Hook)(); });
-        if (c->*NoFlag && slotOf(*c) == static_cast<int32_t>(i)) Remove(list, slotOf(*c));
+    template <void (Component::*Hook)(), bool Component::*NoFlag>
+    static void RunPass(TickList& list, const char* name, int32_t& (*slotOf)(Component&)) {
+        list.iterating = true;
+        const size_t count = list.items.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = list.items[i];
+            if (!c || !c->active_ || !c->started_ || c->beingDestroyed_) continue;
+            Guarded(name, *c, [&] { (c->*Hook)(); });
+            if (c->*NoFlag && slotOf(*c) == static_cast<int32_t>(i)) Remove(list, slotOf(*c));
+        }
+        list.iterating = false;
+        Compact(list, slotOf);
     }
-    list.iterating = false;
-    Compact(list, slotOf);
-}
 };
 
 void Engine::RunFirstTicks() {
@@ -490,7 +526,9 @@ void Engine::RunFirstTicks() {
     Compact(list, &SlotOf::FirstTick);
 }
 
-void Engine::Frame(double unscaledDelta) { Frame(unscaledDelta, Time::RealtimeSinceStartupAsDouble() + unscaledDelta); }
+void Engine::Frame(double unscaledDelta) {
+    Frame(unscaledDelta, Time::RealtimeSinceStartupAsDouble() + unscaledDelta);
+}
 
 void Engine::Frame(double unscaledDelta, double realtimeNow) {
     auto& s = S();
@@ -503,7 +541,8 @@ void Engine::Frame(double unscaledDelta, double realtimeNow) {
     int steps = 0;
     while (s.physicsAccumulator >= Time::fixedDeltaTime_ && steps < 8) {
         Time::inPhysics_ = true;
-        Passes::RunPass<&Component::PhysicsTick, &Component::noPhysicsTick_>(s.physicsTick, "PhysicsTick", &SlotOf::PhysicsTick);
+        Passes::RunPass<&Component::PhysicsTick, &Component::noPhysicsTick_>(s.physicsTick, "PhysicsTick",
+                                                                             &SlotOf::PhysicsTick);
         s.physicsStep.Invoke();
         Time::inPhysics_ = false;
         Time::fixedTime_ += Time::fixedDeltaTime_;
@@ -522,7 +561,8 @@ void Engine::Frame(double unscaledDelta, double realtimeNow) {
 }
 
 void Engine::RunFrames(int64_t frames, double unscaledDelta) {
-    for (int64_t i = 0; i < frames; ++i) Frame(unscaledDelta);
+    for (int64_t i = 0; i < frames; ++i)
+        Frame(unscaledDelta);
 }
 
 void Engine::Run(Backend& backend, const RunOptions& options) {
@@ -549,7 +589,8 @@ void Engine::Reset() {
     auto& s = S();
     s.pendingLoad = {};
     for (Scene* scene : {s.active.get(), s.kept.get()}) {
-        while (!scene->roots_.empty()) DestroyNow(*scene->roots_.back());
+        while (!scene->roots_.empty())
+            DestroyNow(*scene->roots_.back());
     }
     ProcessDestroys();
     s.active = std::make_unique<Scene>("");
@@ -566,6 +607,15 @@ void Engine::Reset() {
     quitRequested_ = false;
     Time::Reset();
     Input::Reset();
+    Log::ClearRecent();
+    DateTime::SetClockForTests({});
+    Files::SetWriteFaultForTests({});
+    for (size_t i = 0; i < s.resetSteps.size(); ++i)
+        s.resetSteps[i]();
+}
+
+void Engine::AddResetStep(std::function<void()> step) {
+    S().resetSteps.push_back(std::move(step));
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ namespace engine {
 class Backend;
 
 struct RunOptions {
-    int64_t maxFrames = -1;      // stop after this many frames (-1: until quit)
+    int64_t maxFrames = -1;        // stop after this many frames (-1: until quit)
     int64_t screenshotFrame = -1;  // save a screenshot after this frame
     std::string screenshotPath;
 };
@@ -44,8 +44,15 @@ public:
     static void RequestQuit() { quitRequested_ = true; }
     static bool QuitRequested() { return quitRequested_; }
 
-    // Removes every object (with their hooks), routine and queued callback; resets time and input.
+    // A fresh start for the next test or duel: removes every object (with their hooks), routine and
+    // queued callback, resets time and input, forgets the log's recent lines, the test clock and the
+    // test write fault, then runs the reset steps of the other platform libraries. What was registered
+    // (templates, scenes, asset classes, layers), the folders, the back end's screen and the random
+    // sources stay as they are.
     static void Reset();
+    // A platform library whose state outlives the objects adds how to reset it (once); Reset runs the
+    // steps in the order they were added.
+    static void AddResetStep(std::function<void()> step);
 
     // Objects made between BeginBuild and the matching EndBuild get their hooks only at the end, so a
     // template's components see the whole tree in OnCreated.
@@ -68,7 +75,8 @@ public:
         std::vector<T*> out;
         ForEachObject([&](SceneObject& o) {
             if (includeInactive || o.ActiveInHierarchy()) {
-                for (T* t : o.GetComponents<T>()) out.push_back(t);
+                for (T* t : o.GetComponents<T>())
+                    out.push_back(t);
             }
         });
         return out;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -27,6 +28,8 @@ struct State {
 
 State& S() {
     static State state;
+    static const bool resets = (Engine::AddResetStep([] { Localization::Reset(); }), true);
+    (void)resets;
     return state;
 }
 

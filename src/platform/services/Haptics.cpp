@@ -1,10 +1,14 @@
 #include "platform/services/Haptics.h"
 
+#include "platform/core/Engine.h"
+
 namespace engine {
 
 namespace {
 std::function<void(const Haptics::Call&)>& Listener() {
     static std::function<void(const Haptics::Call&)> listener;
+    static const bool resets = (Engine::AddResetStep([] { listener = {}; }), true);
+    (void)resets;
     return listener;
 }
 }  // namespace
