@@ -66,7 +66,9 @@ RewardedAdOverlay* RewardedAdOverlay::Open(float seconds, int headlessFrames, st
     closeImage->color = Color::FromHex("#d8dde3");
     auto* close = closeImage->Owner().AddComponent<Button>();
     close->targetGraphic = closeImage;
-    AddText(closeImage->Owner(), "X", {0, 0}, {110, 110}, 60)->color = Color::FromHex("#10151b");
+    Label* cross = AddText(closeImage->Owner(), "X", {0, 0}, {110, 110}, 60);
+    cross->text = "<b>X</b>";
+    cross->color = Color::FromHex("#10151b");
     overlay->closeButton_ = close;
 
     overlay->remaining_ = seconds;
