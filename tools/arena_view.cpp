@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
 #include "content/app/AudioContent.h"
+#include "devtools/DuelWeapons.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
 #include "platform/core/Application.h"
@@ -47,12 +49,6 @@ struct Options {
     std::string screenshot;
     int64_t screenshotFrame = 240;
 };
-
-std::string WeaponPath(const std::string& name) {
-    std::string upper = name;
-    if (!upper.empty()) upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
-    return "Data/Weapons/" + upper;
-}
 
 // A stand-in duelist: hops now and then, aims at the opponent's body with some error and fires when
 // its weapon is ready.
@@ -150,8 +146,8 @@ void BuildScene(const Options& options) {
     auto* manager = managerObject->AddComponent<GameManagerDuel>();
     manager->playerCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator");
     manager->enemyCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/EnemyCreator");
-    manager->playerWeapon = AssetDatabase::Load<WeaponInfoBase>(WeaponPath(options.playerWeapon));
-    manager->enemyWeapon = AssetDatabase::Load<WeaponInfoBase>(WeaponPath(options.enemyWeapon));
+    manager->playerWeapon = devtools::DuelWeapons::Load(options.playerWeapon);
+    manager->enemyWeapon = devtools::DuelWeapons::Load(options.enemyWeapon);
     m.manager = manager;
     manager->OnGameSetup.Subscribe([manager, manual = options.manual] {
         Match& match = Current();
@@ -283,12 +279,19 @@ int main(int argc, char** argv) {
             "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--headless] "
             "[--frames N]\n"
             "                  [--matches N] [--screenshot PATH] [--screenshot-frame N]\n"
-            "weapons: pistol, rifle, shotgun, bazooka\n",
+            "weapons: pistol, rifle, shotgun, bazooka (any case)\n",
             stderr);
         return 2;
     }
     engine::Random::Seed(options.seed);
     game::RegisterContent();
+    try {
+        devtools::DuelWeapons::Load(options.playerWeapon);
+        devtools::DuelWeapons::Load(options.enemyWeapon);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "arena_view: %s\n", e.what());
+        return 1;
+    }
     engine::SceneManager::Register("Arena View", [options] {
         content::AddAudioManager(*engine::SceneObject::Create("Audio"));
         BuildScene(options);

@@ -1,7 +1,10 @@
 #include "devtools/Duel.h"
 
+#include <stdexcept>
+
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
+#include "devtools/DuelWeapons.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,9 +19,14 @@ namespace devtools {
 namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr int kFramesShownAfterTheEnd = 150;
+constexpr float kStartDeadline = 10.0f;  // seconds of game time; the countdown takes 1.5
 }  // namespace
 
 DuelReferee& Duel::Build(const DuelConfig& config) {
+    // A name that is no weapon stops here, with its message, rather than inside the referee's set-up.
+    for (const std::string& weapon : config.weapons) {
+        if (!weapon.empty()) DuelWeapons::Load(weapon);
+    }
     engine::Engine::Reset();
     engine::Random::Seed(config.seed);
     engine::Templates::Instantiate("Arena");
@@ -27,8 +35,14 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
 
 DuelResult Duel::Run(const DuelConfig& config) {
     engine::Ref<DuelReferee> referee = &Build(config);
-    while (referee && !referee->IsOver())
+    while (referee && !referee->IsOver()) {
         engine::Engine::Frame(kFrameTime);
+        // A match whose set-up failed never starts its fight: say so instead of running for ever.
+        if (referee && !referee->FightStarted() && engine::Time::ScaledTime() > kStartDeadline) {
+            engine::Engine::Reset();
+            throw std::runtime_error("the duel did not start (its set-up failed; see the log)");
+        }
+    }
     DuelResult result = referee ? referee->Result() : DuelResult{};
     engine::Engine::Reset();
     return result;

@@ -15,8 +15,9 @@ namespace devtools {
 class Duel {
 public:
     // Builds the arena and the duel's referee into the reset, seeded engine; frames are up to the caller.
+    // Throws std::invalid_argument for a weapon name that is no weapon.
     static class DuelReferee& Build(const DuelConfig& config);
-    // Runs a duel headless until it is over.
+    // Runs a duel headless until it is over; throws std::runtime_error when its fight never starts.
     static DuelResult Run(const DuelConfig& config);
     // Runs a duel in the back end's window, with health bars, and shows the outcome a moment longer.
     // The result is aborted when the window is closed first. With a path, the window is saved as a PNG

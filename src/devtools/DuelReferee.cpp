@@ -5,8 +5,8 @@
 #include "combat/PlayerController.h"
 #include "combat/ai/CharacterAI.h"
 #include "combat/ai/PlayerAIInfoBase.h"
-#include "combat/weapons/WeaponAutomatic.h"
 #include "combat/weapons/WeaponBase.h"
+#include "devtools/DuelWeapons.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
 #include "platform/core/DataAsset.h"
@@ -31,7 +31,7 @@ std::shared_ptr<WeaponInfoBase> WeaponFor(const std::string& name, const PlayerA
         if (!brain.defaultWeapon) throw std::runtime_error("The enemy tuning asset names no default weapon");
         return brain.defaultWeapon.asset;
     }
-    return engine::AssetDatabase::Load<WeaponInfoBase>("Data/Weapons/" + name);
+    return DuelWeapons::Load(name);
 }
 
 }  // namespace
@@ -77,12 +77,8 @@ void DuelReferee::Follow(int side) {
     Counter& theirs = counters_[static_cast<size_t>(1 - side)];
     mine.stats.weapon = weapon ? weapon->InfoBase->id : "none";
     if (!weapon) return;
-    if (dynamic_cast<WeaponAutomatic*>(weapon)) {
-        weapon->OnShoot.Subscribe(Owner(), [&mine](int32_t, int32_t) { ++mine.stats.shots; });
-    } else {
-        weapon->OnBulletShotMoreInfo.Subscribe(
-            Owner(), [&mine](glm::vec2, glm::vec2, BulletSuperBase&) { ++mine.stats.shots; });
-    }
+    weapon->OnBulletShotMoreInfo.Subscribe(
+        Owner(), [&mine](glm::vec2, glm::vec2, BulletSuperBase&) { ++mine.stats.shots; });
     enemy->OnHealthChange.Subscribe(Owner(), [&theirs](uint64_t old, uint64_t now) {
         if (now < old) theirs.pendingDamage = old - now;
     });

@@ -10,8 +10,8 @@ enum class DuelSide : int { None = -1, Left = 0, Right = 1 };
 // One duel between two characters under the standard enemy brain, in the "Arena".
 struct DuelConfig {
     uint64_t seed = 1;
-    // Weapon asset names under Data/Weapons, left then right; an empty name takes the brain's own
-    // default weapon.
+    // Weapon asset names under Data/Weapons in any case (DuelWeapons), left then right; an empty name
+    // takes the brain's own default weapon.
     std::array<std::string, 2> weapons;
     float timeLimit = 60.0f;  // seconds of fight after the countdown
     std::string brainInfo = "Data/Enemies/StandardEnemy";

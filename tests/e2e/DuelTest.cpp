@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "GameMain.h"
@@ -74,6 +75,15 @@ TEST_F(DuelFixture, AFightLongerThanTheLimitEndsWithoutAWinnerAtTheLimit) {
     EXPECT_NEAR(result.matchTime, 3.0f, 1.0f / 30.0f);
     EXPECT_GT(result.sides[0].health, 0u);
     EXPECT_GT(result.sides[1].health, 0u);
+}
+
+TEST_F(DuelFixture, ADuelWhoseSetUpFailsIsAnErrorInsteadOfRunningForEver) {
+    devtools::DuelConfig config;
+    config.brainInfo = "Data/Enemies/Nobody";  // the referee's set-up fails on it
+    EXPECT_THROW(devtools::Duel::Run(config), std::runtime_error);
+    config = {};
+    config.weapons = {"Pistol", "pistl"};
+    EXPECT_THROW(devtools::Duel::Run(config), std::invalid_argument);
 }
 
 }  // namespace

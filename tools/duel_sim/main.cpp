@@ -14,6 +14,7 @@
 
 #include "GameMain.h"
 #include "devtools/Duel.h"
+#include "devtools/DuelWeapons.h"
 #include "platform/core/Backend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -36,14 +37,14 @@ const char* kUsage =
     "  --matches N       number of matches (default 1)\n"
     "  --time-limit S    seconds of game time a match may last (default 60)\n"
     "  --weapons A[,B]   weapon of the left and the right character, by asset name under Data/Weapons\n"
-    "                    (Pistol, Rifle, Shotgun, Bazooka); one name arms both (default: the standard\n"
-    "                    enemy's own weapon)\n"
+    "                    in any case (pistol, rifle, shotgun, bazooka); one name arms both (default:\n"
+    "                    the standard enemy's own weapon)\n"
     "  --window          watch the matches in a window instead of running headless\n"
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
     "Exit status: 0 when every match ended with a winner, 3 when one reached the time limit, 2 on bad\n"
-    "options, 1 on a start-up failure.\n";
+    "options, 1 on an unknown weapon or another start-up failure.\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Backend> window;
     try {
         game::RegisterContent();
+        for (const std::string& weapon : options.weapons) {
+            if (!weapon.empty()) devtools::DuelWeapons::Load(weapon);
+        }
         if (options.window) {
             window =
                 std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{1280, 720, "Tuskvale duel"});
