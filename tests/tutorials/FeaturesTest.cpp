@@ -167,6 +167,19 @@ TEST_F(FeaturesTest, ASignedInPlayersOlderSavedGameIsConvertedIntoTheCloudDocume
     EXPECT_FALSE(Stored()) << "the signed-out document is left alone";
 }
 
+TEST_F(FeaturesTest, AnUnreadableOlderSavedGameFailsTheLoadAndIsKept) {
+    const std::string unreadable = "\x01\x02 not a stream";
+    PutInCloud("features.save", unreadable);
+    SignIn();
+    Answer<FeaturesSaver::SaveData_v1> answer;
+    Saver().Load(answer.OnLoad(), answer.OnError());
+    Frames(4);
+    EXPECT_EQ(answer.done, 0);
+    EXPECT_EQ(answer.errors, 1);
+    EXPECT_FALSE(Stored("Ada_save.json")) << "no default stands in for it";
+    EXPECT_EQ(CloudBytes("features.save"), unreadable);
+}
+
 TEST_F(FeaturesTest, AfterAChangeOfUserTheSetsComeFromThatUsersRecord) {
     SignIn();
     Unlock("shop");
