@@ -188,4 +188,15 @@ TEST_F(UserStateTest, SyncAndTheLoadFailureFollowTheCurrentStore) {
     EXPECT_EQ(sync.done, 1) << "in step with the cloud: answered at once";
 }
 
+TEST_F(UserStateTest, TheEngineResetStartsTheUserStateAfresh) {
+    SignIn();
+    GameInfoSaver::Instance().Load({}, {});
+    Frames(4);
+    ASSERT_TRUE(GameInfoSaver::Instance().Cache());
+
+    engine::Engine::Reset();
+    EXPECT_EQ(UserInfo::CurrentSaveType(), SaveType::Local);
+    EXPECT_FALSE(GameInfoSaver::Instance().Cache()) << "a new saver, with nothing cached";
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 
+#include "platform/core/Engine.h"
+
 namespace Utilities::Saves {
 
-// The one instance of a long-lived saver or manager: made on first use, dropped only by Reset. It is
-// never destroyed at exit, when the engine and the user root it unsubscribes from may be gone.
+// The one instance of a long-lived saver or manager: made on first use, dropped by Reset and by the
+// engine's reset. It is never destroyed at exit, when the engine and the user root it unsubscribes
+// from may be gone.
 template <class T>
 class SingleInstance {
 public:
@@ -19,7 +22,7 @@ public:
 
 private:
     static std::unique_ptr<T>& Holder() {
-        static auto& holder = *new std::unique_ptr<T>;
+        static auto& holder = (engine::Engine::AddResetStep([] { Reset(); }), *new std::unique_ptr<T>);
         return holder;
     }
 };

@@ -7,6 +7,7 @@
 #include "persistence/SaveKeys.h"
 #include "persistence/SavesFileNames.h"
 #include "persistence/user/UserSelectionsSaver.h"
+#include "platform/core/Engine.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/services/SavedGames.h"
 #include "progression/money/UserMoneyManagement.h"
@@ -27,9 +28,10 @@ struct State {
     mpz_class money;
 };
 
-// Never destroyed: savers kept in other statics unsubscribe from its event at any time.
+// Never destroyed (savers kept in other statics unsubscribe from its event at any time); the engine's
+// reset empties it.
 State& S() {
-    static State& state = *new State;
+    static State& state = (engine::Engine::AddResetStep([] { UserInfo::Reset(); }), *new State);
     return state;
 }
 
