@@ -1,5 +1,7 @@
-// Writing and reading the save document of 16 records with the game's own serializer, against the same
-// content through nlohmann-json's dump and parse, in one run. The program ends with the ratio.
+// Writing and reading the save document of a player some weeks into the game (19 records: the game's own
+// balances, levelled and one-shot purchases, features, selections and game info, and stand-ins of the
+// same shape for the records still to come) with the game's own serializer, against the same content
+// through nlohmann-json's dump and parse, in one run. The program ends with the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,7 +15,15 @@
 #include "persistence/JSONStringSerializer.h"
 #include "persistence/RecordTypes.h"
 #include "persistence/SaveKeys.h"
+#include "persistence/SavesFileNames.h"
 #include "persistence/SerializableBigInteger.h"
+#include "persistence/savers/GameRecords.h"
+#include "persistence/user/GameInfoSaver.h"
+#include "persistence/user/UserSelectionsSaver.h"
+#include "progression/money/MoneyData.h"
+#include "progression/purchasable/PurchasableLevelsSaveData.h"
+#include "progression/purchasable/PurchaseSaveData.h"
+#include "tutorials/FeaturesSaver.h"
 
 namespace {
 
@@ -21,17 +31,6 @@ using Utilities::Saves::BigJSONBase;
 using Utilities::Saves::JSONStringSerializer;
 using Utilities::Saves::OrderedMap;
 using Utilities::Saves::SaveDataBase;
-
-struct BalanceRecord : SaveDataBase {
-    static constexpr std::string_view TypeName = "Bench.BalanceRecord";
-    static constexpr std::string_view VersionTag = "money_data_1";
-    SerializableBigInteger amount;
-    template <class V>
-    void Fields(V& v) {
-        v("amount", amount);
-        SaveDataBase::Fields(v);
-    }
-};
 
 struct ProgressRecord : SaveDataBase {
     static constexpr std::string_view TypeName = "Bench.ProgressRecord";
@@ -183,7 +182,29 @@ std::shared_ptr<StatsRecord> Stats(uint64_t seed) {
     return r;
 }
 
-// The 16 records of a player some weeks into the game.
+std::shared_ptr<Utilities::Shopping::MoneyData_v1> Balance(const char* amount) {
+    auto r = std::make_shared<Utilities::Shopping::MoneyData_v1>();
+    r->_amount.SetAmount(mpz_class(amount));
+    return r;
+}
+
+// `count` lines of levels, each at some level.
+std::shared_ptr<Utilities::Shopping::PurchasableLevelsSaveData_v1> OwnedLevels(const char* prefix,
+                                                                               int count) {
+    auto r = std::make_shared<Utilities::Shopping::PurchasableLevelsSaveData_v1>();
+    for (int i = 0; i < count; ++i)
+        r->items.push_back({std::string(prefix) + std::to_string(i), i % 4});
+    return r;
+}
+
+std::shared_ptr<Utilities::Shopping::PurchaseSaveData_v1> Purchases(const char* prefix, int count) {
+    auto r = std::make_shared<Utilities::Shopping::PurchaseSaveData_v1>();
+    for (int i = 0; i < count; ++i)
+        r->purchases.push_back(std::string(prefix) + std::to_string(i));
+    return r;
+}
+
+// The records of a player some weeks into the game.
 BigJSONBase MakeDocument() {
     BigJSONBase document;
     auto xp = std::make_shared<ProgressRecord>();
@@ -203,27 +224,39 @@ BigJSONBase MakeDocument() {
         bounty->offers.push_back(std::move(offer));
     }
     document.Write(SaveKeys::BountyManager, bounty);
-    auto money = std::make_shared<BalanceRecord>();
-    money->amount.SetAmount(mpz_class("4500000000000"));
-    document.Write(SaveKeys::Money, money);
-    auto gems = std::make_shared<BalanceRecord>();
-    gems->amount.SetAmount(1250);
-    document.Write(SaveKeys::Gems, gems);
-    document.Write(SaveKeys::Features, Lists("tutorial", 12));
+    document.Write(SaveKeys::Money, Balance("4500000000000"));
+    document.Write(SaveKeys::Gems, Balance("1250"));
+    auto features = std::make_shared<Utilities::Tutorial::FeaturesSaveData_v1>();
+    for (int i = 0; i < 30; ++i) {
+        features->features.push_back("feature." + std::to_string(i));
+        features->tutorials.push_back("tutorial.step_" + std::to_string(i));
+        features->tutorials.push_back("tutorial.step_" + std::to_string(i) + ".done");
+    }
+    document.Write(SaveKeys::Features, features);
     document.Write(SaveKeys::Skills, Levels("skill_", 24));
     document.Write(SaveKeys::DailySkins, Lists("daily", 3));
-    document.Write(SaveKeys::Weapons, Levels("Weapons/Gun_", 18));
-    document.Write(SaveKeys::UserSelection, Levels("selection_", 4));
+    document.Write(SaveKeys::Weapons, OwnedLevels("weapon.line_", 18));
+    auto selections = std::make_shared<UserSelectionsSaver::SaveData_v1>();
+    selections->SetWeapon("weapon.line_4.2");
+    selections->SetSkin("pirate_skin");
+    selections->SetAbility("default_ability");
+    selections->SetAlbumWorld(3);
+    document.Write(SaveKeys::UserSelection, selections);
     auto achievements = std::make_shared<AchievementsRecord>();
     for (int i = 0; i < 40; ++i) {
         achievements->entries.Set("achievement_" + std::to_string(i),
                                   Achievement{i * 2.5, i % 3 == 0, i % 6 == 0, i % 4});
     }
     document.Write(SaveKeys::AchievementsSaves, achievements);
-    document.Write(SaveKeys::Skins, Levels("Skins/Skin_", 30));
+    document.Write(SaveKeys::Skins, OwnedLevels("skin.line_", 40));
+    document.Write(SavesFileNames::PurchasedWeapons, Purchases("weapon_", 12));
+    document.Write(SavesFileNames::HealthStat, Purchases("health.10.", 15));
+    document.Write(SavesFileNames::DamageStat, Purchases("damage.5.", 15));
     document.Write(SaveKeys::Unlockables, Lists("unlockable", 10));
     document.Write(SaveKeys::PlayerData, Stats(1));
-    document.Write(SaveKeys::GameInfo, Lists("recovered", 1));
+    auto info = std::make_shared<GameInfoSaver::SaveData_v1>();
+    info->dataHasBeenRecovered = true;
+    document.Write(SaveKeys::GameInfo, info);
     document.Write(SaveKeys::ENG_revives, Stats(2));
     document.Write(SaveKeys::PlayerInfo, Stats(3));
     return document;
@@ -231,7 +264,7 @@ BigJSONBase MakeDocument() {
 
 void RegisterRecords() {
     using Utilities::Saves::RecordTypes;
-    RecordTypes::Register<BalanceRecord>();
+    Utilities::Saves::RegisterGameRecords();
     RecordTypes::Register<ProgressRecord>();
     RecordTypes::Register<ListsRecord>();
     RecordTypes::Register<LevelsRecord>();
