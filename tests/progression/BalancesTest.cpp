@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "persistence/user/UserInfo.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Files.h"
+#include "platform/core/SceneObject.h"
 #include "platform/nrbf/NrbfTestSupport.h"
 #include "progression/ProgressionTest.h"
+#include "progression/money/GemsUI.h"
+#include "progression/money/MoneyUI.h"
 #include "progression/money/UserMoneyManagement.h"
 
 namespace {
@@ -178,6 +182,32 @@ TEST_F(BalancesTest, AnUnreadableOlderGemsFileIsKept) {
     EXPECT_EQ(engine::Files::ReadAll(SavesPath("gems.save")), cut);
     EXPECT_EQ(StoredAmount("gems"), std::nullopt);
     EXPECT_TRUE(Logged("kept as it is"));
+}
+
+// The menu labels show their balance in the big-number text, follow its changes, and let go of it
+// when removed (the balances outlive the menus).
+TEST_F(BalancesTest, TheLabelsFollowTheirBalance) {
+    UserInfo::LoadData();
+    UserInfo::MoneyManagement()->SetMoney(12345, {}, {});
+    UserInfo::GemsManagement()->SetMoney(40, {}, {});
+    auto* object = engine::SceneObject::Create("Balances");
+    auto* moneyLabel = object->AddComponent<engine::Label>();
+    auto* money = object->AddComponent<Utilities::Shopping::MoneyUI>();
+    money->label = moneyLabel;
+    auto* gemsObject = engine::SceneObject::Create("Gems");
+    auto* gemsLabel = gemsObject->AddComponent<engine::Label>();
+    auto* gems = gemsObject->AddComponent<Utilities::Shopping::GemsUI>();
+    gems->label = gemsLabel;
+    gems->prefix = "+";
+    Frames(1);
+    EXPECT_EQ(moneyLabel->text, "12.34k");
+    EXPECT_EQ(gemsLabel->text, "+40");
+    UserInfo::GemsManagement()->RemoveMoney(50, {}, {});
+    EXPECT_EQ(gemsLabel->text, "+-10");
+    engine::Engine::Destroy(object);
+    Frames(1);
+    UserInfo::MoneyManagement()->AddMoney(1, {}, {});  // no label left to update
+    EXPECT_EQ(UserInfo::Money(), 12346);
 }
 
 }  // namespace
