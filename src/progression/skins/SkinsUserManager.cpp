@@ -6,6 +6,7 @@
 #include "persistence/Lifetime.h"
 #include "persistence/user/UserInfo.h"
 #include "persistence/user/UserSelectionsSaver.h"
+#include "platform/core/Engine.h"
 #include "progression/skins/SkinsDB.h"
 
 using Utilities::Saves::CallIfSet;
@@ -17,9 +18,14 @@ struct State {
     std::shared_ptr<const SkinsDB> catalogue;
 };
 
-// Never destroyed at exit: the saver it holds unsubscribes from the user root's event.
+// Never destroyed at exit (the saver it holds unsubscribes from the user root's event); the engine's
+// reset empties it.
 State& S() {
-    static State& state = *new State;
+    static State& state = (engine::Engine::AddResetStep([] {
+                               SkinsUserManager::Reset();
+                               SkinsUserManager::SetDB(nullptr);
+                           }),
+                           *new State);
     return state;
 }
 
