@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/ui/MenuLook.h"
 #include "content/ui/UiBuilder.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
@@ -63,13 +64,7 @@ UIAnimator* AddAnimator(engine::SceneObject& o, bool shown) {
     return animator;
 }
 
-template <class Menu>
-Menu* AddMenu(engine::SceneObject& o, const std::string& id, UIAnimator* animator) {
-    auto* menu = o.AddComponent<Menu>();
-    menu->menuName = menu->menuId = id;
-    menu->animator = animator;
-    return menu;
-}
+using content::menus::AddMenu;
 
 void AddZoom(UIAnimator& animator, engine::RectTransform& rt, float from) {
     auto* zoom = animator.Owner().AddComponent<UIZoomAnimation>();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
 
 namespace content {
@@ -16,9 +17,11 @@ void AddCamera() {
 }  // namespace
 
 void RegisterScenes() {
-    for (const char* name : {"Game"}) {
-        engine::SceneManager::Register(name, [] { AddCamera(); });
-    }
+    engine::SceneManager::Register("Game", [] {
+        AddCamera();
+        // The main menu and its screens (content/ui).
+        engine::Templates::Instantiate("Menu Scene");
+    });
 }
 
 }  // namespace content

@@ -13,6 +13,11 @@
 #include "platform/ui/RectTransform.h"
 
 // Small helpers for the screens built in code: an element, a panel, a text and a text button.
+namespace engine {
+class Dropdown;
+class Slider;
+}  // namespace engine
+
 namespace content::uikit {
 
 // Where an element sits in its parent: anchors, the pivot's offset from them and the size beyond them.
@@ -40,6 +45,13 @@ engine::Label* Text(engine::SceneObject& parent, const std::string& name, const 
 // A coloured button with a centred label; `onClick` is wired as the designer's listener.
 engine::Button* TextButton(engine::SceneObject& parent, const std::string& name, const Place& place,
                            const std::string& text, engine::Color color, std::function<void()> onClick);
+
+// A horizontal slider: a track, its fill and a round handle.
+engine::Slider* SliderWidget(engine::SceneObject& parent, const std::string& name, const Place& place,
+                             engine::Color track, engine::Color fill);
+// A dropdown showing its chosen option, with an arrow; its options come from a LocalizedDropdown on it.
+engine::Dropdown* DropdownWidget(engine::SceneObject& parent, const std::string& name, const Place& place,
+                                 engine::Color color);
 
 // Keeps the label showing the translation of `textId` (its present text is the fallback).
 engine::LocalizedLabel* Localize(engine::Label& label, const std::string& textId);

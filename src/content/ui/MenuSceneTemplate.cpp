@@ -1,0 +1,259 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ui/MenuLook.h"
+#include "content/ui/MenuTemplates.h"
+#include "match/LevelInfo.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "ui/InputManager.h"
+#include "ui/MenuNavigation.h"
+#include "ui/UIAnimator.h"
+#include "ui/WindowMenu.h"
+#include "ui/layout/CanvasSafeZone.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/menus/MenuTabUI.h"
+
+// The menu scene: a canvas over the "Game" scene holding the main menu, the bars around it, the section
+// frames, the settings window and the account window.
+namespace content::menus {
+
+namespace {
+using namespace content::uikit;
+using engine::Color;
+
+constexpr const char* kGameModeLevel = "Data/Levels/Bounty";
+constexpr float kTopBar = 120;
+constexpr float kBottomBar = 150;
+
+struct SectionSpec {
+    const char* id;
+    const char* textId;
+    const char* english;
+    Color color;
+};
+const SectionSpec kSectionSpecs[] = {
+    {"map", "menu.section.map", "Map", Color::FromHex("#3f7a5a")},
+    {"weapons", "menu.section.weapons", "Weapons", Color::FromHex("#7a4a3f")},
+    {"character", "menu.section.character", "Character", Color::FromHex("#4a5a8a")},
+    {"shop", "menu.section.shop", "Shop", Color::FromHex("#8a6a2f")},
+    {"skins", "menu.section.skins", "Skins", Color::FromHex("#6a4a8a")},
+    {"collection", "menu.section.collection", "Collection", Color::FromHex("#2f6a7a")},
+};
+
+// Decoration behind everything: the night sky over the arena's hills.
+void BuildBackdrop(engine::SceneObject& root) {
+    Panel(root, "Sky", Place::Fill(), kBackground)->raycastTarget = false;
+    Panel(root, "Glow", {{0, 0}, {1, 0.55f}, {0, 0}, {0, 0}}, Color::FromHex("#15222f"))->raycastTarget =
+        false;
+    Panel(root, "Hills Far", {{0, 0}, {1, 0.3f}, {0, 0}, {0, 0}}, Color::FromHex("#17293a"))->raycastTarget =
+        false;
+    Panel(root, "Hills Near", {{0, 0}, {1, 0.17f}, {0, 0}, {0, 0}}, Color::FromHex("#1c3346"))
+        ->raycastTarget = false;
+}
+
+// A frame for a section that comes with a later version: its title and the way back.
+MenuBase* BuildSection(engine::SceneObject& area, const SectionSpec& spec) {
+    engine::SceneObject& o =
+        Element(area, std::string("Section ") + spec.english,
+                {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {-80, -kTopBar - kBottomBar - 40}})
+            ->Owner();
+    auto* menu = AddMenu<MenuBase>(o, spec.id, AddShowHide(o, false));
+    Panel(o, "Card", Place::Fill(), kPanel);
+    Panel(o, "Stripe", {{0, 1}, {1, 1}, {0, -6}, {0, 12}}, spec.color);
+    LocalText(o, "Title", {{0, 1}, {1, 1}, {0, -90}, {-200, 100}}, spec.textId, spec.english, 64);
+    LocalText(o, "Later", Place::Centre({1200, 80}, {0, 20}), "menu.section.later",
+              "This part of the game opens in a coming version.", 34, kMuted);
+    engine::Button* back =
+        LocalButton(o, "Back", {{0, 1}, {0, 1}, {150, -90}, {220, 80}}, "menu.back", "Back", kButton);
+    engine::Ref<MenuBase> ref(menu);
+    back->onClick.AddPersistentListener([ref] {
+        if (ref) ref->ManagePrevious();
+    });
+    menu->defaultUIElement = back;
+    return menu;
+}
+
+// A window over the menu, closed by its button or Escape.
+WindowMenu* BuildWindow(engine::SceneObject& area, const char* id, const char* titleId, const char* title,
+                        glm::vec2 size, engine::SceneObject*& body) {
+    engine::Image* dim = Panel(area, std::string("Window ") + id, Place::Fill(), Color{0, 0, 0, 0.6f});
+    engine::Image* frame = Panel(dim->Owner(), "Frame", Place::Centre(size), kPanel);
+    auto* window =
+        AddMenu<WindowMenu>(dim->Owner(), id, AddShowHide(dim->Owner(), false, frame->Rect(), 0.9f));
+    LocalText(frame->Owner(), "Title", {{0, 1}, {1, 1}, {0, -60}, {-120, 80}}, titleId, title, 48);
+    engine::Button* close =
+        TextButton(frame->Owner(), "Close", {{1, 1}, {1, 1}, {-56, -56}, {72, 72}}, "\u2715", kButton, {});
+    engine::Ref<WindowMenu> ref(window);
+    close->onClick.AddPersistentListener([ref] {
+        if (ref) ref->Hide();
+    });
+    window->defaultUIElement = close;
+    body = &Element(frame->Owner(), "Body", {{0, 0}, {1, 1}, {0, -40}, {-60, -140}})->Owner();
+    return window;
+}
+
+std::shared_ptr<LevelInfo> GameMode() {
+    try {
+        return engine::AssetDatabase::Load<LevelInfo>(kGameModeLevel);
+    } catch (const engine::AssetError& e) {
+        engine::Log::Error(e.what());
+        return nullptr;
+    }
+}
+
+void BuildMenuScene(engine::SceneObject& root) {
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1920, 1080};
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<engine::EventSystem>();
+    root.AddComponent<InputManager>();
+    BuildBackdrop(root);
+
+    // Everything the player touches stays inside the safe area (clear of notches and rounded corners).
+    engine::SceneObject& safe = Element(root, "Safe Area", Place::Fill())->Owner();
+    safe.AddComponent<CanvasSafeZone>();
+
+    // The main menu: the game's name, play and two quick sections.
+    engine::SceneObject& mainObject =
+        Element(safe, "Main Menu",
+                {{0, 0}, {1, 1}, {0, (kBottomBar - kTopBar) / 2}, {0, -kTopBar - kBottomBar}})
+            ->Owner();
+    auto* mainMenu = AddMenu<MainMenu>(mainObject, kMainMenu, AddShowHide(mainObject, true));
+    Text(mainObject, "Title", {{0, 0.5f}, {0, 0.5f}, {470, 110}, {820, 170}}, "<b>TUSKVALE</b>", 132, kText);
+    LocalText(mainObject, "Subtitle", {{0, 0.5f}, {0, 0.5f}, {470, 0}, {820, 60}}, "menu.subtitle",
+              "Duels on the platform stacks", 38, kMuted);
+    Panel(mainObject, "Rule", {{0, 0.5f}, {0, 0.5f}, {470, -50}, {560, 6}}, kAccent)->raycastTarget = false;
+    engine::Button* play = LocalButton(mainObject, "Play", {{1, 0.5f}, {1, 0.5f}, {-380, 90}, {560, 190}},
+                                       "menu.play", "PLAY", kAccent, 84);
+    play->Owner().GetComponentInChildren<engine::Label>()->bold = true;
+    play->Owner().GetComponentInChildren<engine::Label>()->color = Color::FromHex("#1a1206");
+    LocalText(play->Owner(), "Mode", {{0, 0}, {1, 0}, {0, 26}, {0, 40}}, "menu.play.mode", "Bounty", 28,
+              Color::FromHex("#3a2808"));
+    mainMenu->playButton = play;
+    mainMenu->gameMode = GameMode();
+    mainMenu->defaultUIElement = play;
+    engine::Button* map =
+        LocalButton(mainObject, "Map Tile", {{1, 0.5f}, {1, 0.5f}, {-522, -110}, {276, 150}},
+                    "menu.section.map", "Map", kSectionSpecs[0].color, 40);
+    engine::Button* weapons =
+        LocalButton(mainObject, "Weapons Tile", {{1, 0.5f}, {1, 0.5f}, {-238, -110}, {276, 150}},
+                    "menu.section.weapons", "Weapons", kSectionSpecs[1].color, 40);
+    mainMenu->mapButtons = {map};
+    mainMenu->weaponButtons = {weapons};
+
+    // The sections, each its own frame for now.
+    std::vector<MenuBase*> sections;
+    for (const SectionSpec& spec : kSectionSpecs)
+        sections.push_back(BuildSection(safe, spec));
+    mainMenu->mapMenu = sections[0];
+    mainMenu->weaponMenu = sections[1];
+    mainMenu->characterMenu = sections[2];
+    mainMenu->shoppingMenu = sections[3];
+    mainMenu->skinMenu = sections[4];
+    mainMenu->collectablesMenu = sections[5];
+
+    // The bars: the player's badges and the settings on top, the sections below; both hide while a
+    // match is played.
+    engine::SceneObject& bars = Element(safe, "Bars", Place::Fill())->Owner();
+    UIAnimator* barsAnimator = AddShowHide(bars, true);
+    engine::Image* top = Panel(bars, "Top Bar", {{0, 1}, {1, 1}, {0, -kTopBar / 2}, {0, kTopBar}},
+                               Color{0.05f, 0.08f, 0.11f, 0.7f});
+    // The start-up's badges: the player's name (or the guest's sign-in) and the cloud sync.
+    auto place = [&](const char* templateName, float x) {
+        if (!engine::Templates::Exists(templateName)) return;
+        auto* rt = engine::Templates::Instantiate(templateName, &top->Owner())
+                       ->GetComponent<engine::RectTransform>();
+        rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rt->SetAnchoredPosition({x + rt->SizeDelta().x / 2, 0});
+    };
+    place("User Name Badge", 40);
+    place("Cloud Save Badge", 490);
+    engine::Button* account =
+        LocalButton(top->Owner(), "Account", {{1, 0.5f}, {1, 0.5f}, {-420, 0}, {250, 84}}, "menu.account",
+                    "Account", kButton, 32);
+    engine::Button* settings =
+        LocalButton(top->Owner(), "Settings", {{1, 0.5f}, {1, 0.5f}, {-160, 0}, {250, 84}}, "menu.settings",
+                    "Settings", kButton, 32);
+    engine::Image* bottom = Panel(bars, "Section Bar", {{0, 0}, {1, 0}, {0, kBottomBar / 2}, {0, kBottomBar}},
+                                  Color{0.05f, 0.08f, 0.11f, 0.7f});
+    auto* row = bottom->Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetPadding({40, 40, 22, 22});
+    row->SetSpacing(18);
+    row->SetChildControl(true, true);
+    row->SetChildForceExpand(true, true);
+    auto tab = [&](const char* id, const char* textId, const char* english, Color color) {
+        engine::Button* button = LocalButton(bottom->Owner(), std::string(english) + " Tab",
+                                             Place::Centre({100, 100}), textId, english, kPanelLight, 32);
+        engine::Image* underline =
+            Panel(button->Owner(), "Selected", {{0, 0}, {1, 0}, {0, 4}, {0, 8}}, color);
+        auto* menuTab = button->Owner().AddComponent<MenuTabUI>();
+        menuTab->m_button = button;
+        menuTab->menuId = id;
+        menuTab->m_selectedAnim = AddShowHide(underline->Owner(), false);
+        return button;
+    };
+    tab(kMainMenu, "menu.home", "Home", kAccent);
+    std::vector<engine::Button*> sectionTabs;
+    for (const SectionSpec& spec : kSectionSpecs)
+        sectionTabs.push_back(tab(spec.id, spec.textId, spec.english, spec.color));
+    // Play hides the bars with the menu; coming back shows them again.
+    engine::Ref<UIAnimator> barsRef(barsAnimator);
+    mainMenu->onHide.AddPersistentListener([barsRef] {
+        if (barsRef && MainMenu::Instance() && MainMenu::Instance()->IsPlaying()) barsRef->Hide();
+    });
+    mainMenu->OnReturnToMenu.Subscribe([barsRef] {
+        if (barsRef) barsRef->Show();
+    });
+
+    // The windows.
+    engine::SceneObject* settingsWindow = engine::Templates::Instantiate(kSettingsTemplate, &safe);
+    auto* settingsMenu = settingsWindow->GetComponent<WindowMenu>();
+    engine::SceneObject* accountBody = nullptr;
+    WindowMenu* accountMenu =
+        BuildWindow(safe, kAccountMenu, "menu.account", "Account", {760, 480}, accountBody);
+    if (engine::Templates::Exists("Account Panel"))
+        engine::Templates::Instantiate("Account Panel", accountBody);
+    engine::Ref<WindowMenu> settingsRef(settingsMenu), accountRef(accountMenu);
+    settings->onClick.AddPersistentListener([settingsRef] {
+        if (settingsRef) settingsRef->Show();
+    });
+    account->onClick.AddPersistentListener([accountRef] {
+        if (accountRef) accountRef->Show();
+    });
+
+    // The navigation graph: the main menu at the root, every section one step from it and from each other.
+    auto graph = std::make_shared<MenuNavigationInfo>();
+    const int n = static_cast<int>(std::size(kSectionSpecs));
+    std::vector<int> all;
+    for (int i = 1; i <= n; ++i)
+        all.push_back(i);
+    graph->Graph.push_back({0, "n-main", kMainMenu, "", false, all});
+    for (int i = 1; i <= n; ++i) {
+        std::vector<int> neighbours = {0};
+        for (int j = 1; j <= n; ++j) {
+            if (j != i) neighbours.push_back(j);
+        }
+        graph->Graph.push_back({i, std::string("n-") + kSectionSpecs[i - 1].id, kSectionSpecs[i - 1].id,
+                                kMainMenu, false, neighbours});
+    }
+    auto* navigation = root.AddComponent<MenuNavigation>();
+    navigation->GraphData = graph;
+    navigation->allMenus.emplace_back(mainMenu);
+    for (MenuBase* section : sections)
+        navigation->allMenus.emplace_back(section);
+    navigation->currentMenu = mainMenu;
+}
+}  // namespace
+
+void RegisterMenuTemplates() {
+    RegisterSettingsTemplate();
+    engine::Templates::Register(kMenuSceneTemplate, BuildMenuScene);
+}
+
+}  // namespace content::menus

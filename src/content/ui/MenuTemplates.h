@@ -1,0 +1,18 @@
+#pragma once
+
+// The menu scene's templates: the main menu with its sections and bars, the settings window and the
+// account window, all under one canvas.
+namespace content::menus {
+
+inline constexpr const char* kMenuSceneTemplate = "Menu Scene";
+inline constexpr const char* kSettingsTemplate = "Settings Window";
+inline constexpr const char* kMainMenu = "main";
+inline constexpr const char* kSettingsMenu = "settings";
+inline constexpr const char* kAccountMenu = "account";
+// The section menus' ids, as the navigator knows them.
+inline constexpr const char* kSections[] = {"map", "weapons", "character", "shop", "skins", "collection"};
+
+void RegisterSettingsTemplate();
+void RegisterMenuTemplates();
+
+}  // namespace content::menus

@@ -1,0 +1,6 @@
+#include "match/GameManagerStory.h"
+
+void GameManagerStory::PlayCinematic(bool setup, bool start) {
+    if (setup) SetupGame();
+    if (start) StartGame();
+}

@@ -1,0 +1,23 @@
+#include "ui/menus/StoryStartMenu.h"
+
+#include "match/GameManagerStory.h"
+#include "match/LevelManagerInfo.h"
+#include "platform/ui/LocalizedLabel.h"
+#include "ui/InputHelper.h"
+#include "ui/InputManager.h"
+
+void StoryStartMenu::OnCreated() {
+    LevelManagerInfo* registry = LevelManagerInfo::Instance();
+    LevelInfo* level = registry ? registry->PlayingLevel() : nullptr;
+    if (!level) return;
+    if (chapterTxt) chapterTxt->SetId(level->GetChapter().nameId);
+    if (lvlTxt) lvlTxt->SetId(level->nameId);
+}
+
+void StoryStartMenu::HandleStartClick() {
+    GameManagerStory* story = GameManagerStory::InstanceStory();
+    if (!story || alreadyStarted) return;
+    InputManager::Select(InputHelper::GameFocus());
+    story->PlayCinematic(true, true);
+    alreadyStarted = true;
+}
