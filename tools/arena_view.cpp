@@ -23,7 +23,7 @@
 #include "match/GameManagerDuel.h"
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,7 @@
 #include "app/scenes/GameValues.h"
 #include "app/services/ServiceSettings.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 void RegisterAppAssets() {
     using engine::AssetTypes;

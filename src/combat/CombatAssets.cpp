@@ -7,7 +7,7 @@
 #include "combat/weapons/WeaponInfoBazooka.h"
 #include "combat/weapons/WeaponInfoShotgun.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 void RegisterCombatAssets() {
     using engine::AssetTypes;

@@ -9,7 +9,7 @@
 #include "devtools/DuelWeapons.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 

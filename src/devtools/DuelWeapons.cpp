@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "combat/weapons/WeaponInfoBase.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 namespace devtools {
 

@@ -7,7 +7,7 @@
 #include "match/CharacterCreatorInfo.h"
 #include "match/GameManagerDuel.h"
 #include "match/LevelManagerInfo.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

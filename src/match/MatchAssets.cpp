@@ -3,7 +3,7 @@
 #include "match/CharacterCreatorInfo.h"
 #include "match/LevelInfo.h"
 #include "match/LevelManagerInfo.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 void RegisterMatchAssets() {
     engine::AssetTypes::Register<CharacterCreatorInfo>("CharacterCreatorInfo");

@@ -1,6 +1,6 @@
 #include "ui/UiAssets.h"
 
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "ui/MenuNavigationInfo.h"
 
 namespace ui {

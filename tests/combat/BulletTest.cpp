@@ -12,6 +12,7 @@
 #include "combat/weapons/WeaponBase.h"
 #include "combat/weapons/WeaponInfoAutomatic.h"
 #include "combat/weapons/WeaponInfoBazooka.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 

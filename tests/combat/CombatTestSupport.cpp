@@ -3,7 +3,7 @@
 #include "GameMain.h"
 #include "match/CharacterCreatorInfo.h"
 #include "match/CharacterSpawner.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Templates.h"
 
 namespace combattest {

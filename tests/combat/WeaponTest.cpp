@@ -13,6 +13,7 @@
 #include "combat/weapons/WeaponModify.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
 #include "match/CharacterCreatorInfo.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 

@@ -1,6 +1,6 @@
 #include "app/audio/AudioClipReference.h"
 
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 
 namespace Utilities::Audio {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/core/AssetDatabase.h"
+
 void GameValues::Initialize() {
     auto all = engine::AssetDatabase::LoadAll<GameValues>("Data");
     if (all.empty())

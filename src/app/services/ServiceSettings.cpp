@@ -1,5 +1,7 @@
 #include "app/services/ServiceSettings.h"
 
+#include "platform/core/AssetDatabase.h"
+
 const ServiceSettings& ServiceSettings::Get() {
     return *engine::AssetDatabase::Load<ServiceSettings>(AssetPath);
 }

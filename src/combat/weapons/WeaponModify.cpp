@@ -2,7 +2,7 @@
 
 #include "combat/weapons/WeaponInfoBazooka.h"
 #include "combat/weapons/WeaponInfoShotgun.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 std::shared_ptr<WeaponInfoBase> WeaponModify::Modify(const WeaponInfoBase& asset) const {
     std::shared_ptr<WeaponInfoBase> copy = engine::CloneAsset(asset);

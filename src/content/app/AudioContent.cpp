@@ -2,7 +2,7 @@
 
 #include "app/audio/AudioMngr.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
 

@@ -4,7 +4,7 @@
 #include "app/display/ScreenDimming.h"
 #include "app/settings/PreferencesManager.h"
 #include "content/app/AudioContent.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 
 namespace content {

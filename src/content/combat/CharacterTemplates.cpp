@@ -9,7 +9,7 @@
 #include "content/combat/CombatContent.h"
 #include "content/combat/GameLayers.h"
 #include "content/combat/ShapeBuilder.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CapsuleCollider2D.h"

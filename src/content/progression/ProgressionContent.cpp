@@ -1,6 +1,6 @@
 #include "content/progression/ProgressionContent.h"
 
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "progression/skins/SkinInfo.h"
 #include "progression/skins/SkinStyleAsset.h"
 #include "progression/skins/SkinsDB.h"

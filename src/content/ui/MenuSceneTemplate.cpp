@@ -5,7 +5,7 @@
 #include "content/ui/MenuLook.h"
 #include "content/ui/MenuTemplates.h"
 #include "match/LevelInfo.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"

@@ -1,5 +1,6 @@
 #include "platform/services/LocalRemoteConfig.h"
 
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/EnumNames.h"

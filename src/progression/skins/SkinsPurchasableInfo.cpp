@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/AssetDatabase.h"
+
 void SkinsPurchasableInfo::SkinPurchasableLevelBase::LoadSkin(
     std::function<void(std::shared_ptr<SkinInfo>)> onDone,
     std::function<void(const std::string&)> onError) const {

@@ -6,6 +6,7 @@
 #include "persistence/Lifetime.h"
 #include "persistence/user/UserInfo.h"
 #include "persistence/user/UserSelectionsSaver.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "progression/skins/SkinsDB.h"
 

@@ -4,7 +4,7 @@
 #include "app/audio/ClipInfoOnDemandAsset.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Application.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Files.h"
 #include "support/EngineTest.h"
 

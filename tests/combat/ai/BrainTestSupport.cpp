@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "combat/DetectPlatformManagerShots.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Time.h"
 
 namespace braintest {

@@ -8,6 +8,7 @@
 #include "combat/DetectPlatformManagerShots.h"
 #include "combat/ai/CharacterAI.h"
 #include "match/GameManagerBase.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Time.h"
 
 namespace braintest {

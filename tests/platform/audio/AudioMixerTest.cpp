@@ -4,7 +4,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Application.h"
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 #include "support/EngineTest.h"
 
 using engine::AssetDatabase;

@@ -1,4 +1,4 @@
-#include "platform/core/DataAsset.h"
+#include "platform/core/AssetDatabase.h"
 
 #include <map>
 
@@ -41,9 +41,11 @@ nlohmann::json ParseFile(const std::string& file) {
 const AssetTypes::Entry& EntryOf(const nlohmann::json& json, const std::string& file) {
     if (!json.is_object()) throw AssetError(file + ": an asset file must hold one JSON object");
     auto type = json.find("$type");
-    if (type == json.end() || !type->is_string()) throw AssetError(file + ": field '$type': missing asset class");
+    if (type == json.end() || !type->is_string())
+        throw AssetError(file + ": field '$type': missing asset class");
     const AssetTypes::Entry* entry = AssetTypes::Find(type->get<std::string>());
-    if (!entry) throw AssetError(file + ": field '$type': unknown asset class '" + type->get<std::string>() + "'");
+    if (!entry)
+        throw AssetError(file + ": field '$type': unknown asset class '" + type->get<std::string>() + "'");
     return *entry;
 }
 }  // namespace
@@ -109,7 +111,8 @@ bool AssetDatabase::IsOfClass(const std::string& path, const std::function<bool(
     return test(*probe);
 }
 
-void AssetDatabase::LoadAnyAsync(const std::string& path, std::function<void(std::shared_ptr<DataAsset>)> onDone,
+void AssetDatabase::LoadAnyAsync(const std::string& path,
+                                 std::function<void(std::shared_ptr<DataAsset>)> onDone,
                                  std::function<void(const std::string&)> onError) {
     Engine::Post([path, onDone = std::move(onDone), onError = std::move(onError)] {
         std::shared_ptr<DataAsset> asset;
@@ -123,8 +126,12 @@ void AssetDatabase::LoadAnyAsync(const std::string& path, std::function<void(std
     });
 }
 
-void AssetDatabase::Release(const std::string& path) { Cache().erase(Normalise(path)); }
-void AssetDatabase::ClearCache() { Cache().clear(); }
+void AssetDatabase::Release(const std::string& path) {
+    Cache().erase(Normalise(path));
+}
+void AssetDatabase::ClearCache() {
+    Cache().clear();
+}
 
 std::vector<std::string> AssetDatabase::AssetPathsIn(const std::string& folder) {
     std::vector<std::string> out;
@@ -180,9 +187,15 @@ void ReadVector(const nlohmann::json& j, V& out, const JsonContext& ctx) {
 }
 }  // namespace
 
-void ReadJsonValue(const nlohmann::json& j, glm::vec2& out, const JsonContext& ctx) { ReadVector<2>(j, out, ctx); }
-void ReadJsonValue(const nlohmann::json& j, glm::vec3& out, const JsonContext& ctx) { ReadVector<3>(j, out, ctx); }
-void ReadJsonValue(const nlohmann::json& j, glm::vec4& out, const JsonContext& ctx) { ReadVector<4>(j, out, ctx); }
+void ReadJsonValue(const nlohmann::json& j, glm::vec2& out, const JsonContext& ctx) {
+    ReadVector<2>(j, out, ctx);
+}
+void ReadJsonValue(const nlohmann::json& j, glm::vec3& out, const JsonContext& ctx) {
+    ReadVector<3>(j, out, ctx);
+}
+void ReadJsonValue(const nlohmann::json& j, glm::vec4& out, const JsonContext& ctx) {
+    ReadVector<4>(j, out, ctx);
+}
 
 void ReadJsonValue(const nlohmann::json& j, Color& out, const JsonContext& ctx) {
     if (j.is_string()) {
