@@ -39,16 +39,12 @@ struct EngineState {
     std::vector<Ref<SceneObject>> built;
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> kept = std::make_unique<Scene>("KeptAcrossScenes");
-    std::map<std::string, SceneManager::Builder> sceneBuilders;
-    AsyncOperation pendingLoad;
-    int64_t pendingLoadFrame = 0;
     std::mutex postMutex;
     std::vector<PostedCall> posted;
     std::vector<std::function<void()>> resetSteps;
     uint64_t postOrder = 0;
     double physicsAccumulator = 0.0;
     Event<> physicsStep;
-    Event<const std::string&> sceneLoaded;
 };
 
 EngineState& S() {
@@ -329,53 +325,10 @@ bool Engine::IsKeptAcrossScenes(const SceneObject& o) {
     return root->scene_ == S().kept.get();
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) {
-    S().sceneBuilders[name] = std::move(builder);
-}
-bool SceneManager::Exists(const std::string& name) {
-    return S().sceneBuilders.count(name) > 0;
-}
-void SceneManager::ClearRegistry() {
-    S().sceneBuilders.clear();
-}
-Scene& SceneManager::ActiveScene() {
-    return *S().active;
-}
-Scene& SceneManager::KeptScene() {
-    return *S().kept;
-}
-Event<const std::string&>& SceneManager::OnSceneLoaded() {
-    return S().sceneLoaded;
-}
-
-void AsyncOperation::OnCompleted(std::function<void()> callback) {
-    if (!state_ || !callback) return;
-    if (state_->done) {
-        callback();
-    } else {
-        state_->callbacks.push_back(std::move(callback));
-    }
-}
-
-AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
-    auto& s = S();
-    AsyncOperation op;
-    op.state_ = std::make_shared<AsyncOperation::State>();
-    op.state_->sceneName = name;
-    if (!Exists(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
-        return op;  // never completes, as a missing scene never loads
-    }
-    s.pendingLoad = op;
-    s.pendingLoadFrame = Time::FrameCount();
-    return op;
-}
-
 void Engine::SwitchSceneIfDue() {
     auto& s = S();
-    if (!s.pendingLoad.Valid() || Time::FrameCount() <= s.pendingLoadFrame) return;
-    AsyncOperation op = s.pendingLoad;
-    s.pendingLoad = {};
+    AsyncOperation op = SceneManager::TakeDueLoad();
+    if (!op.Valid()) return;
     // Single-scene mode: everything not kept goes first.
     std::vector<Ref<SceneObject>> roots;
     for (auto& r : s.active->roots_)
@@ -389,7 +342,7 @@ void Engine::SwitchSceneIfDue() {
     ProcessDestroys();
     const std::string& name = op.state_->sceneName;
     s.active = std::make_unique<Scene>(name);
-    auto builder = s.sceneBuilders[name];
+    auto builder = SceneManager::BuilderOf(name);
     BeginBuild();
     try {
         builder();
@@ -397,11 +350,7 @@ void Engine::SwitchSceneIfDue() {
         Log::Error("Building scene '" + name + "' failed: " + e.what());
     }
     EndBuild();
-    op.state_->done = true;
-    auto callbacks = std::move(op.state_->callbacks);
-    for (auto& cb : callbacks)
-        cb();
-    s.sceneLoaded.Invoke(name);
+    SceneManager::FinishLoad(op);
 }
 
 // ---- queries ------------------------------------------------------------------------------------
@@ -587,7 +536,7 @@ void Engine::Run(Backend& backend, const RunOptions& options) {
 
 void Engine::Reset() {
     auto& s = S();
-    s.pendingLoad = {};
+    SceneManager::CancelLoad();
     for (Scene* scene : {s.active.get(), s.kept.get()}) {
         while (!scene->roots_.empty())
             DestroyNow(*scene->roots_.back());

@@ -58,6 +58,14 @@ public:
     // Raised after a scene has been built and its objects created.
     static Event<const std::string&>& OnSceneLoaded();
     static void ClearRegistry();
+
+private:
+    // The engine's frame switches scenes: it takes the load that is due, builds it and finishes it.
+    friend class Engine;
+    static AsyncOperation TakeDueLoad();
+    static Builder BuilderOf(const std::string& name);
+    static void FinishLoad(AsyncOperation& op);
+    static void CancelLoad();
 };
 
 }  // namespace engine
