@@ -9,6 +9,7 @@
 #include "app/startup/RecoveryLoads.h"
 #include "e2e/StartupFixture.h"
 #include "persistence/user/GameInfoSaver.h"
+#include "persistence/user/UserInfo.h"
 #include "platform/core/Files.h"
 #include "platform/nrbf/NrbfTestSupport.h"
 
@@ -217,10 +218,13 @@ TEST_F(StartupTest, OlderFilesAreConvertedOnceAndAnUnreadableOneIsKept) {
     const std::string older = Files::Join(phone, "saves/features.save");
     Files::CreateDirectories(Files::Join(phone, "saves"));
     Files::WriteAtomic(older, OlderFeatures());
+    Files::WriteAtomic(Files::Join(phone, "saves/gems.save"), nrbftest::Reference("older-money-small"));
     Start(phone, std::nullopt, true);
     ASSERT_TRUE(InGame()) << ShownError();
     const std::string document = Files::ReadAll(GuestDocument(phone));
     EXPECT_NE(document.find("\"claim_xp\""), std::string::npos) << "the older features are in the document";
+    EXPECT_EQ(UserInfo::Gems(), 7) << "the older gems are the balance";
+    EXPECT_NE(document.find("\"gems\""), std::string::npos);
 
     const std::string broken = Phone("phone-b");
     const std::string brokenFile = Files::Join(broken, "saves/features.save");

@@ -59,7 +59,7 @@ void Initializer::LoadGameInfo() {
 void Initializer::ManageDataRecovery() {
     SetInfo("loading.recovering");
     const uint64_t pass = pass_;
-    amountToRecover = static_cast<int32_t>(recoveryLoads.size());  // the three standard loads
+    amountToRecover = static_cast<int32_t>(recoveryLoads.size());  // the three standard loads: 3
     currentRecovery = 0;
     if (amountToRecover == 0) return MarkRecovered();
     for (const auto& load : recoveryLoads) {

@@ -11,12 +11,14 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/SavedGames.h"
+#include "progression/skins/SkinsUserManager.h"
 #include "tutorials/FeaturesManager.h"
 
 void StartupReset::All() {
     using namespace engine::services;
     GameInfoSaver::Reset();
     Utilities::Tutorial::FeaturesManager::Reset();
+    SkinsUserManager::Reset();
     Utilities::Saves::SaveManager::Reset();
     UserInfo::Reset();
     SavedGames::SetInstance(nullptr);
