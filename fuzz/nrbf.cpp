@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/NrbfRecordReader.h"
+#include "platform/nrbf/NrbfRecordWriter.h"
 #include "platform/nrbf/OlderRecords.h"
-#include "platform/nrbf/RecordReader.h"
-#include "platform/nrbf/RecordWriter.h"
 #include "platform/nrbf/SampleRecords.h"
 
 namespace {

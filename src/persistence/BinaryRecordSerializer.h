@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/nrbf/RecordReader.h"
-#include "platform/nrbf/RecordWriter.h"
+#include "platform/nrbf/NrbfRecordReader.h"
+#include "platform/nrbf/NrbfRecordWriter.h"
 
 namespace Utilities::Saves {
 

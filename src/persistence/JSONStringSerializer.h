@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "persistence/RecordReader.h"
-#include "persistence/RecordWriter.h"
+#include "persistence/DocumentRecordReader.h"
+#include "persistence/DocumentRecordWriter.h"
 #include "persistence/SaveJsonTree.h"
 
 namespace Utilities::Saves {
@@ -19,7 +19,7 @@ public:
     static std::string Serialize(const T& value) {
         std::string text;
         text.reserve(512);
-        RecordWriter writer(text);
+        DocumentRecordWriter writer(text);
         writer.WriteRoot(value);
         return text;
     }
@@ -29,7 +29,7 @@ public:
     template <class T>
     static std::shared_ptr<T> Deserialize(std::string_view text) {
         const SaveJsonTree tree(text);
-        RecordReader reader(tree);
+        DocumentRecordReader reader(tree);
         return reader.ReadRoot<T>();
     }
 };

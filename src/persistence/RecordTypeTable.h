@@ -7,8 +7,8 @@
 namespace Utilities::Saves {
 
 class SaveDataBase;
-class RecordWriter;
-class RecordReader;
+class DocumentRecordWriter;
+class DocumentRecordReader;
 
 // What the save readers and writers know of one registered record class (see RecordTypes).
 struct RecordTypeEntry {
@@ -17,9 +17,9 @@ struct RecordTypeEntry {
     std::type_index type;
     std::shared_ptr<SaveDataBase> (*create)();
     // Writes the record as an object carrying "$type".
-    void (*write)(const SaveDataBase& record, RecordWriter& writer);
+    void (*write)(const SaveDataBase& record, DocumentRecordWriter& writer);
     // Fills the record from the object node.
-    void (*read)(SaveDataBase& record, RecordReader& reader, uint32_t node);
+    void (*read)(SaveDataBase& record, DocumentRecordReader& reader, uint32_t node);
 };
 
 // The registered record classes, by "$type" text and by C++ type.

@@ -4,10 +4,10 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "persistence/DocumentRecordReader.h"
+#include "persistence/DocumentRecordWriter.h"
 #include "persistence/RecordProtocol.h"
-#include "persistence/RecordReader.h"
 #include "persistence/RecordTypeTable.h"
-#include "persistence/RecordWriter.h"
 #include "persistence/SaveDataBase.h"
 
 namespace Utilities::Saves {
@@ -24,10 +24,10 @@ public:
         RecordTypeTable::Add(
             RecordTypeEntry{T::TypeName, VersionTagOf<T>(), std::type_index(typeid(T)),
                             []() -> std::shared_ptr<SaveDataBase> { return std::make_shared<T>(); },
-                            [](const SaveDataBase& record, RecordWriter& writer) {
+                            [](const SaveDataBase& record, DocumentRecordWriter& writer) {
                                 writer.WriteObject(static_cast<const T&>(record), T::TypeName);
                             },
-                            [](SaveDataBase& record, RecordReader& reader, uint32_t node) {
+                            [](SaveDataBase& record, DocumentRecordReader& reader, uint32_t node) {
                                 reader.ReadMembers(node, static_cast<T&>(record));
                             }});
     }

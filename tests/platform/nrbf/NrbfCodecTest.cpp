@@ -5,9 +5,9 @@
 
 #include "platform/core/Files.h"
 #include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/NrbfRecordReader.h"
+#include "platform/nrbf/NrbfRecordWriter.h"
 #include "platform/nrbf/NrbfTestSupport.h"
-#include "platform/nrbf/RecordReader.h"
-#include "platform/nrbf/RecordWriter.h"
 #include "platform/nrbf/SampleRecords.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "platform/nrbf/BigIntegerRecord.h"
 #include "platform/nrbf/NrbfError.h"
+#include "platform/nrbf/NrbfRecordReader.h"
+#include "platform/nrbf/NrbfRecordWriter.h"
 #include "platform/nrbf/NrbfTestSupport.h"
 #include "platform/nrbf/OlderRecords.h"
-#include "platform/nrbf/RecordReader.h"
-#include "platform/nrbf/RecordWriter.h"
 #include "platform/nrbf/StreamGraph.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/core/Files.h"
-#include "platform/nrbf/RecordReader.h"
+#include "platform/nrbf/NrbfRecordReader.h"
 
 // Byte-level helpers of the codec tests: reference streams, hex in and out, patches.
 namespace nrbftest {

@@ -1,4 +1,4 @@
-#include "persistence/RecordReader.h"
+#include "persistence/DocumentRecordReader.h"
 
 #include <fmt/format.h>
 #include <charconv>
@@ -74,7 +74,7 @@ bool ParseFloating(std::string_view text, F& out) {
 
 }  // namespace
 
-RecordReader::Meta RecordReader::ReadMeta(uint32_t node) {
+DocumentRecordReader::Meta DocumentRecordReader::ReadMeta(uint32_t node) {
     Expect(node, Kind::Object);
     Meta meta;
     const uint32_t end = tree_.At(node).end;
@@ -96,24 +96,24 @@ RecordReader::Meta RecordReader::ReadMeta(uint32_t node) {
     return meta;
 }
 
-const RecordTypeEntry* RecordReader::FindEntry(uint32_t node, std::string_view typeName) {
+const RecordTypeEntry* DocumentRecordReader::FindEntry(uint32_t node, std::string_view typeName) {
     const RecordTypeEntry* entry = RecordTypeTable::Find(typeName);
     if (!entry) Fail(node, "unknown record class " + Quoted(typeName));
     return entry;
 }
 
-const RecordReader::Shared& RecordReader::Lookup(uint32_t node, uint32_t refNode) {
+const DocumentRecordReader::Shared& DocumentRecordReader::Lookup(uint32_t node, uint32_t refNode) {
     auto it = shared_.find(tree_.Text(refNode));
     if (it == shared_.end()) Fail(node, "\"$ref\" names no object read before it");
     return it->second;
 }
 
-void RecordReader::AddShared(uint32_t idNode, Shared shared) {
+void DocumentRecordReader::AddShared(uint32_t idNode, Shared shared) {
     if (!shared_.emplace(tree_.Text(idNode), std::move(shared)).second)
         Fail(idNode, "an object id appears twice");
 }
 
-void RecordReader::CheckVersion(uint32_t node, std::string_view tag) {
+void DocumentRecordReader::CheckVersion(uint32_t node, std::string_view tag) {
     const uint32_t version = tree_.Member(node, "$version");
     if (version == SaveJsonTree::None) return;
     if (tree_.KindOf(version) != Kind::String || tree_.Text(version) != tag) {
@@ -121,7 +121,7 @@ void RecordReader::CheckVersion(uint32_t node, std::string_view tag) {
     }
 }
 
-uint32_t RecordReader::FindMember(std::string_view name) {
+uint32_t DocumentRecordReader::FindMember(std::string_view name) {
     // Members usually come in Fields order: start after the last one found.
     const uint32_t end = tree_.At(object_).end;
     const uint32_t first = SaveJsonTree::FirstMember(object_);
@@ -140,7 +140,7 @@ uint32_t RecordReader::FindMember(std::string_view name) {
     return SaveJsonTree::None;
 }
 
-int64_t RecordReader::ReadInt64(uint32_t node) {
+int64_t DocumentRecordReader::ReadInt64(uint32_t node) {
     if (tree_.KindOf(node) != Kind::Number) Fail(node, "expected a whole number");
     const std::string_view text = tree_.Text(node);
     if (IsPlainInteger(text)) {
@@ -157,7 +157,7 @@ int64_t RecordReader::ReadInt64(uint32_t node) {
     return static_cast<int64_t>(value);
 }
 
-uint64_t RecordReader::ReadUInt64(uint32_t node) {
+uint64_t DocumentRecordReader::ReadUInt64(uint32_t node) {
     if (tree_.KindOf(node) != Kind::Number) Fail(node, "expected a whole number");
     const std::string_view text = tree_.Text(node);
     if (IsPlainInteger(text) && text[0] != '-') {
@@ -178,40 +178,40 @@ uint64_t RecordReader::ReadUInt64(uint32_t node) {
     return static_cast<uint64_t>(value);
 }
 
-float RecordReader::ReadFloat(uint32_t node) {
+float DocumentRecordReader::ReadFloat(uint32_t node) {
     float value = 0;
     if (tree_.KindOf(node) != Kind::Number) Fail(node, "expected a number");
     if (!ParseFloating(tree_.Text(node), value)) OutOfRange(node);
     return value;
 }
 
-double RecordReader::ReadDouble(uint32_t node) {
+double DocumentRecordReader::ReadDouble(uint32_t node) {
     double value = 0;
     if (tree_.KindOf(node) != Kind::Number) Fail(node, "expected a number");
     if (!ParseFloating(tree_.Text(node), value)) OutOfRange(node);
     return value;
 }
 
-engine::DateTime RecordReader::ReadDate(uint32_t node) {
+engine::DateTime DocumentRecordReader::ReadDate(uint32_t node) {
     Expect(node, Kind::String);
     const auto date = engine::DateTime::ParseIso(tree_.Text(node));
     if (!date) Fail(node, "expected a date and time");
     return *date;
 }
 
-void RecordReader::Expect(uint32_t node, Kind kind) {
+void DocumentRecordReader::Expect(uint32_t node, Kind kind) {
     if (tree_.KindOf(node) != kind) Fail(node, std::string("expected ") + SaveJsonTree::KindName(kind));
 }
 
-void RecordReader::OutOfRange(uint32_t node) {
+void DocumentRecordReader::OutOfRange(uint32_t node) {
     Fail(node, "the number is out of range");
 }
 
-void RecordReader::DoesNotFit(uint32_t node, std::string_view typeName) {
+void DocumentRecordReader::DoesNotFit(uint32_t node, std::string_view typeName) {
     Fail(node, "the class " + Quoted(typeName) + " does not fit here");
 }
 
-void RecordReader::Fail(uint32_t node, std::string_view what) const {
+void DocumentRecordReader::Fail(uint32_t node, std::string_view what) const {
     std::string message = "save text: ";
     for (size_t i = 0; i < path_.size(); ++i) {
         if (i > 0) message += '.';

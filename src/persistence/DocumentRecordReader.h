@@ -23,9 +23,9 @@ namespace Utilities::Saves {
 // SaveFormatError naming the member. Members absent from the text keep the constructor's value;
 // members the class does not have are ignored. Null stands for an empty optional or pointer; read
 // into a text, list, map or object held by value it gives the empty or default value.
-class RecordReader {
+class DocumentRecordReader {
 public:
-    explicit RecordReader(const SaveJsonTree& tree) : tree_(tree) {}
+    explicit DocumentRecordReader(const SaveJsonTree& tree) : tree_(tree) {}
 
     // The whole text as a T (or a registered class derived from T, by "$type").
     template <class T>

@@ -23,9 +23,9 @@ namespace engine::nrbf {
 // order) and member types, and a null only where the field can hold one. .NET writes null for a list,
 // an array or a text member that was never filled: such a member reads as empty (or as nullopt where
 // the field is optional); a null item of a list stays refused unless the item type can hold it.
-class RecordReader {
+class NrbfRecordReader {
 public:
-    explicit RecordReader(const StreamGraph& graph) : g_(graph) {}
+    explicit NrbfRecordReader(const StreamGraph& graph) : g_(graph) {}
 
     template <RecordClass T>
     void ReadRoot(T& out) {
@@ -40,7 +40,7 @@ private:
 
     template <class Owner>
     struct MemberReader {
-        RecordReader& r;
+        NrbfRecordReader& r;
         const Object& object;
         const StreamGraph::ClassInfo& info;
         int depth;
@@ -270,7 +270,7 @@ private:
 template <RecordClass T>
 void Deserialize(std::string_view bytes, T& out) {
     const StreamGraph graph = StreamGraph::Parse(bytes);
-    RecordReader(graph).ReadRoot(out);
+    NrbfRecordReader(graph).ReadRoot(out);
 }
 
 }  // namespace engine::nrbf

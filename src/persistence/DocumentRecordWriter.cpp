@@ -1,4 +1,4 @@
-#include "persistence/RecordWriter.h"
+#include "persistence/DocumentRecordWriter.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 namespace Utilities::Saves {
 
-void RecordWriter::MetaMember(std::string_view name, std::string_view value) {
+void DocumentRecordWriter::MetaMember(std::string_view name, std::string_view value) {
     if (!first_) out_ += ',';
     first_ = false;
     SaveJsonText::AppendString(out_, name);
@@ -14,7 +14,7 @@ void RecordWriter::MetaMember(std::string_view name, std::string_view value) {
     SaveJsonText::AppendString(out_, value);
 }
 
-bool RecordWriter::BeginShared(const void* identity) {
+bool DocumentRecordWriter::BeginShared(const void* identity) {
     auto [it, added] = shared_.try_emplace(identity, Shared{out_.size()});
     if (added) return true;
     Shared& shared = it->second;
@@ -29,16 +29,16 @@ bool RecordWriter::BeginShared(const void* identity) {
     return false;
 }
 
-void RecordWriter::UnregisteredClass(const std::type_info& type) {
+void DocumentRecordWriter::UnregisteredClass(const std::type_info& type) {
     throw SaveFormatError(std::string("cannot store a record of a class that is not registered: ") +
                           type.name());
 }
 
-void RecordWriter::Enter() {
+void DocumentRecordWriter::Enter() {
     if (++depth_ > SaveJsonTree::MaxDepth) throw SaveFormatError("cannot store records nested this deeply");
 }
 
-void RecordWriter::Finish() {
+void DocumentRecordWriter::Finish() {
     if (!idInserts_.empty()) {
         std::sort(idInserts_.begin(), idInserts_.end());
         std::string text;

@@ -22,9 +22,9 @@ namespace Utilities::Saves {
 // An object held by several shared pointers is written in full once, with "$id", and as {"$ref":id}
 // at the later places. Throws SaveFormatError for what the reader would refuse (an unregistered
 // derived class, an object that holds itself, nesting or size past the reader's limits).
-class RecordWriter {
+class DocumentRecordWriter {
 public:
-    explicit RecordWriter(std::string& out) : out_(out) {}
+    explicit DocumentRecordWriter(std::string& out) : out_(out) {}
 
     // Writes `value` as the whole text, `T` being its declared type, and finishes the text.
     template <class T>

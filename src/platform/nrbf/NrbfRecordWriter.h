@@ -21,9 +21,9 @@ namespace engine::nrbf {
 // first, then the objects it refers to in the order they were met; lists with the capacity and
 // version of a list built by adding its items one by one. `library` is the short name written beside
 // our class names ("gen" gives "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null").
-class RecordWriter {
+class NrbfRecordWriter {
 public:
-    explicit RecordWriter(std::string_view library) : library_(LibraryIdentity(library)) {}
+    explicit NrbfRecordWriter(std::string_view library) : library_(LibraryIdentity(library)) {}
 
     template <RecordClass T>
     std::string Write(const T& record) {
@@ -46,7 +46,7 @@ private:
 
     template <class Owner>
     struct MemberCollector {
-        RecordWriter& w;
+        NrbfRecordWriter& w;
         std::vector<StreamWriter::MemberDecl>& out;
         template <class F>
         void operator()(std::string_view name, F&) {
@@ -55,14 +55,14 @@ private:
     };
     template <class Owner>
     struct MemberWriter {
-        RecordWriter& w;
+        NrbfRecordWriter& w;
         template <class F>
         void operator()(std::string_view name, F& field) {
             w.WriteMember<Owner>(name, field);
         }
     };
     struct ZeroWriter {
-        RecordWriter& w;
+        NrbfRecordWriter& w;
         template <class F>
         void operator()(std::string_view, F&) {
             w.WriteZero<F>();
@@ -297,7 +297,7 @@ private:
 // The bytes of `record` as one stream.
 template <RecordClass T>
 std::string Serialize(const T& record, std::string_view library) {
-    return RecordWriter(library).Write(record);
+    return NrbfRecordWriter(library).Write(record);
 }
 
 }  // namespace engine::nrbf
