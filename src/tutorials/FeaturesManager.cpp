@@ -1,19 +1,19 @@
 #include "tutorials/FeaturesManager.h"
 
-#include "persistence/savers/SingleInstance.h"
+#include "persistence/savers/LazyInstance.h"
 
 namespace Utilities::Tutorial {
 
 FeaturesManager& FeaturesManager::Instance() {
-    return Saves::SingleInstance<FeaturesManager>::Instance();
+    return Saves::LazyInstance<FeaturesManager>::Instance();
 }
 
 void FeaturesManager::Reset() {
-    Saves::SingleInstance<FeaturesManager>::Reset();
+    Saves::LazyInstance<FeaturesManager>::Reset();
 }
 
 bool FeaturesManager::Exists() {
-    return Saves::SingleInstance<FeaturesManager>::Existing() != nullptr;
+    return Saves::LazyInstance<FeaturesManager>::Existing() != nullptr;
 }
 
 FeaturesManager::FeaturesManager() {

@@ -1,16 +1,16 @@
 #include "persistence/savers/SaveManager.h"
 
 #include "persistence/savers/GameRecords.h"
-#include "persistence/savers/SingleInstance.h"
+#include "persistence/savers/LazyInstance.h"
 
 namespace Utilities::Saves {
 
 SaveManager& SaveManager::Instance() {
-    return SingleInstance<SaveManager>::Instance();
+    return LazyInstance<SaveManager>::Instance();
 }
 
 void SaveManager::Reset() {
-    SingleInstance<SaveManager>::Reset();
+    LazyInstance<SaveManager>::Reset();
 }
 
 SaveManager::SaveManager()

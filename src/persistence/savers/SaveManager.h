@@ -10,7 +10,7 @@
 namespace Utilities::Saves {
 
 template <class T>
-class SingleInstance;
+class LazyInstance;
 
 // The saver of the whole save document, and the owner of its two managers: the signed-out file and
 // the signed-in cloud document (which takes the device's signed-out document as a new player's
@@ -36,7 +36,7 @@ public:
 
 private:
     SaveManager();
-    friend class SingleInstance<SaveManager>;
+    friend class LazyInstance<SaveManager>;
 
     std::shared_ptr<BigJSONSavingLocalManager> local_;
     std::shared_ptr<BigJSONPlayCloudManagerWithRecovery> cloud_;

@@ -1,14 +1,14 @@
 #include "persistence/user/GameInfoSaver.h"
 
 #include "persistence/SaveKeys.h"
-#include "persistence/savers/SingleInstance.h"
+#include "persistence/savers/LazyInstance.h"
 
 GameInfoSaver& GameInfoSaver::Instance() {
-    return Utilities::Saves::SingleInstance<GameInfoSaver>::Instance();
+    return Utilities::Saves::LazyInstance<GameInfoSaver>::Instance();
 }
 
 void GameInfoSaver::Reset() {
-    Utilities::Saves::SingleInstance<GameInfoSaver>::Reset();
+    Utilities::Saves::LazyInstance<GameInfoSaver>::Reset();
 }
 
 GameInfoSaver::GameInfoSaver() : DocumentSaver(SaveKeys::GameInfo) {}

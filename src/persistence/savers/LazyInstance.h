@@ -9,7 +9,7 @@ namespace Utilities::Saves {
 // engine's reset. It is never destroyed at exit, when the engine and the user root it unsubscribes
 // from may be gone.
 template <class T>
-class SingleInstance {
+class LazyInstance {
 public:
     static T& Instance() {
         auto& holder = Holder();
