@@ -46,7 +46,11 @@ void SdlRenderer::Clear(Color c) {
 void SdlRenderer::FillRect(Rect r, Color c) {
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_FRect rect{r.x, FlipY(r.y + r.height), r.width, r.height};
+    // An opaque fill needs no blending: without a graphics processor that is most of a frame's cost.
+    const bool opaque = c.A8() == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &rect);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillPolygon(const glm::vec2* points, int count, Color c) {
