@@ -1,8 +1,11 @@
 // Watch two characters hop and shoot in the arena. Each side is driven by a simple scripted duelist (or
-// the left one by hand with --manual: W and S hop, the left mouse button fires at the pointer), so the
-// platforms, weapons, bullets and impacts can be looked at without the enemy brain.
+// the left one by hand with --manual, through the game's touch input with the mouse as a finger: the
+// left third of the window hops, by a tap on its upper or lower half or, with --controls swipe, by a
+// swipe up or down there; a touch elsewhere fires at that point; W and S hop too), so the platforms,
+// weapons, bullets and impacts can be looked at without the enemy brain.
 //
 //   arena_view [--player pistol|rifle|shotgun|bazooka] [--enemy ...] [--seed N] [--manual]
+//              [--controls tap|swipe]
 //              [--headless] [--frames N] [--matches N] [--screenshot PATH --screenshot-frame N]
 #include <charconv>
 #include <cstdio>
@@ -14,6 +17,8 @@
 #include <fmt/format.h>
 
 #include "GameMain.h"
+#include "combat/input/ControlSetting.h"
+#include "combat/input/GameInputManager.h"
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
@@ -35,6 +40,7 @@
 #include "platform/render/IRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlBackend.h"
+#include "ui/InputHelper.h"
 
 namespace {
 
@@ -43,6 +49,7 @@ struct Options {
     std::string enemyWeapon = "pistol";
     uint64_t seed = 1;
     bool manual = false;
+    TouchMovementType controls = TouchMovementType::Tap;
     bool headless = false;
     int64_t frames = -1;
     int matches = -1;
@@ -56,15 +63,9 @@ class ScriptedDuelist : public engine::Component {
 public:
     engine::Ref<PlayerController> self;
     engine::Ref<PlayerController> opponent;
-    bool manual = false;
-
     void Tick() override {
         GameManagerBase* match = GameManagerBase::InstanceBase();
         if (!self || !opponent || (match && !match->IsPlaying)) return;
-        if (manual) {
-            Drive();
-            return;
-        }
         if (engine::Random::Value() < 0.012f) {
             if (engine::Random::Value() < 0.5f) {
                 self->Up();
@@ -83,21 +84,6 @@ public:
         if (glm::length(d) > 0.0f) weapon->Shoot(d / glm::length(d));
     }
 
-private:
-    void Drive() {
-        using engine::Input;
-        if (Input::GetKeyDown(engine::Key::W) || Input::GetKeyDown(engine::Key::UpArrow)) self->Up();
-        if (Input::GetKeyDown(engine::Key::S) || Input::GetKeyDown(engine::Key::DownArrow)) self->Down();
-        WeaponBase* weapon = self->Weapon();
-        engine::Camera* camera = engine::Camera::Main();
-        if (!weapon || !camera || !self->ShootPosition()) return;
-        const bool held = Input::GetMouseButton(engine::MouseButton::Left);
-        const bool pressed = Input::GetMouseButtonDown(engine::MouseButton::Left);
-        if (!(pressed || (held && weapon->InfoBase->isAutomatic))) return;
-        const glm::vec2 target(camera->ScreenToWorldPoint(Input::MousePosition()));
-        const glm::vec2 d = target - glm::vec2(self->ShootPosition()->Position());
-        if (glm::length(d) > 0.0f) weapon->Shoot(d / glm::length(d));
-    }
 };
 
 struct Side {
@@ -142,6 +128,10 @@ void BuildScene(const Options& options) {
     m.player = {};
     m.enemy = {};
     engine::Templates::Instantiate("Arena");
+    if (options.manual) {
+        ControlSetting::Store(options.controls);
+        engine::Templates::Instantiate("Game Input");
+    }
     auto* managerObject = engine::SceneObject::Create("GameManager");
     auto* manager = managerObject->AddComponent<GameManagerDuel>();
     manager->playerCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator");
@@ -153,10 +143,13 @@ void BuildScene(const Options& options) {
         Match& match = Current();
         match.player.character = manager->Player;
         match.enemy.character = manager->Enemy;
-        auto* a = manager->Player->Owner().AddComponent<ScriptedDuelist>();
-        a->self = manager->Player;
-        a->opponent = manager->Enemy;
-        a->manual = manual;
+        if (manual) {
+            InputHelper::Select(GameInputManager::Instance());  // the person's hands, through PlayerInput
+        } else {
+            auto* a = manager->Player->Owner().AddComponent<ScriptedDuelist>();
+            a->self = manager->Player;
+            a->opponent = manager->Enemy;
+        }
         auto* b = manager->Enemy->Owner().AddComponent<ScriptedDuelist>();
         b->self = manager->Enemy;
         b->opponent = manager->Player;
@@ -261,6 +254,11 @@ bool Parse(int argc, char** argv, Options& o) {
             if (!number(o.screenshotFrame)) return false;
         } else if (arg == "--manual") {
             o.manual = true;
+        } else if (arg == "--controls") {
+            const char* v = next();
+            const std::string mode = v ? v : "";
+            if (mode != "tap" && mode != "swipe") return false;
+            o.controls = mode == "swipe" ? TouchMovementType::Swipe : TouchMovementType::Tap;
         } else if (arg == "--headless") {
             o.headless = true;
         } else {
@@ -276,7 +274,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fputs(
-            "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--headless] "
+            "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--controls tap|swipe] [--headless] "
             "[--frames N]\n"
             "                  [--matches N] [--screenshot PATH] [--screenshot-frame N]\n"
             "weapons: pistol, rifle, shotgun, bazooka (any case)\n",

@@ -1,41 +1,58 @@
 #pragma once
 #include <memory>
-#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/render/ShapeRenderer.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 class PlayerController;
 class WeaponBase;
+class WeaponModelBase;
 class WeaponsInCharacterDB;
 
-// The character's look in play: the weapon model held in the hand, the arm pointed along the last shot,
-// the body turned to face it, and a fade when the character dies. (Skeletal animation comes later; the
-// shapes of the character template are moved directly.)
+// The character's look in play, on its visual object: the weapon model held in the hands, the pose
+// pointed along the last shot, the body mirrored to face it, and what happens on death. The match sets
+// it up once the character is spawned; it then follows every weapon change.
 class PlayerAnimationBase : public engine::Component {
 public:
+    enum class FacingDirection { LEFT = 0, RIGHT = 1 };
+
     engine::Ref<PlayerController> Player;
+    engine::Ref<engine::SceneObject> weaponContainer;  // the parent of the model in the hands
     std::shared_ptr<WeaponsInCharacterDB> weaponInCharacter;
-    engine::Ref<engine::SceneObject> weaponContainer;  // the hand: the weapon model goes under it
-    engine::Ref<engine::SceneObject> aimPivot;         // the shoulder, turned towards the aim
-    engine::Ref<engine::SceneObject> visual;           // mirrored to face left or right
-    float deathFadeTime = 0.6f;
+    engine::Event<> OnSetup;
+    // A replaced weapon's model is destroyed (true) or only hidden, to be shown again when it comes back.
+    bool DestroyWeaponOnChange = true;
+    FacingDirection CurrentFacingDirection = FacingDirection::RIGHT;
+    // The direction of the last shot fired (z 0).
+    glm::vec3 LastShootPosition{0.0f};
+    bool AlreadyShot = false;
+
+    WeaponBase* CurrentWeapon() const { return currentWeapon_.lock().get(); }
+    WeaponModelBase* CurrentWeaponModel() const;
+    void SetPlayer(PlayerController* character) { Player = character; }
 
     void OnCreated() override;
-    // Faces the point; between shots the character keeps its eyes on its opponent.
-    void FaceTowards(glm::vec2 point);
-    void Aim(glm::vec2 direction);
+    virtual void Setup();
+    virtual void HandleDeath();
+    virtual void SetWeapon(WeaponBase* weapon);
+    virtual void Aim(glm::vec3 direction) = 0;
+    virtual void Face(FacingDirection direction);
     void Tick() override;
 
-private:
-    void Setup();
-    void HoldWeapon(WeaponBase* weapon);
-    void SetFade(float fade);
+protected:
+    void HandleWeaponShot(glm::vec2 direction);
+    // RIGHT when the direction does not point against the object's right axis (mirroring aside).
+    FacingDirection FacingFor(glm::vec3 direction) const;
+    std::shared_ptr<WeaponBase> CurrentWeaponPtr() const { return currentWeapon_.lock(); }
+    void StopListeningToDeath();
 
-    float facing_ = 1.0f;
-    float deathTime_ = -1.0f;
-    float lastShotAim_ = -1000.0f;
-    std::vector<engine::Ref<engine::ShapeRenderer>> fading_;
+private:
+    std::weak_ptr<WeaponBase> currentWeapon_;
+    engine::Subscription shotSubscription_;
+    engine::Subscription deathSubscription_;
+    bool subscribed_ = false;
+    bool setUp_ = false;
 };

@@ -14,6 +14,7 @@ void PlayerControllerWithRevive::TakeDamage(uint64_t damage) {
     // An answer acts once, and only on its own offer: a second call would heal (or kill) again.
     const uint64_t offer = ++reviveOffer_;
     engine::Ref<PlayerControllerWithRevive> self(this);
+    OnReviveOffered.Invoke();
     OnTryToRevive.Invoke([self, damage, offer](bool revived) {
         PlayerControllerWithRevive* character = self.Get();
         if (!character || !character->waitingForRevive || character->reviveOffer_ != offer) return;

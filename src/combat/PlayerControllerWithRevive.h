@@ -10,6 +10,9 @@ class PlayerControllerWithRevive : public PlayerController {
 public:
     // Carries the answer: true revives with full health, false lets the held hit kill.
     engine::Event<std::function<void(bool)>> OnTryToRevive;
+    // Raised with every offer for what only shows it (the character's fade): these listeners give no
+    // answer, so they do not make a lethal hit wait for one.
+    engine::Event<> OnReviveOffered;
     engine::Event<> OnRevive;
     bool waitingForRevive = false;
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "combat/input/ControlSetting.h"
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
 #include "devtools/DuelWeapons.h"
@@ -30,6 +31,10 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
     engine::Engine::Reset();
     engine::Random::Seed(config.seed);
     engine::Templates::Instantiate("Arena");
+    if (config.playerControls) {
+        ControlSetting::Store(*config.playerControls);
+        engine::Templates::Instantiate("Game Input");
+    }
     return *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
 }
 

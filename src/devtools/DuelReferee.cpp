@@ -5,6 +5,7 @@
 #include "combat/PlayerController.h"
 #include "combat/ai/CharacterAI.h"
 #include "combat/ai/PlayerAIInfoBase.h"
+#include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "devtools/DuelWeapons.h"
 #include "match/CharacterCreatorInfo.h"
@@ -12,6 +13,7 @@
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "ui/InputHelper.h"
 
 namespace devtools {
 
@@ -58,6 +60,7 @@ void DuelReferee::OnSetup() {
     const bool rightFirst = (config_.seed & 1u) != 0;
     for (auto [me, enemy] : rightFirst ? std::array{std::pair{right, left}, std::pair{left, right}}
                                        : std::array{std::pair{left, right}, std::pair{right, left}}) {
+        if (me == left && config_.playerControls) continue;  // the person's side
         auto* brain = me->Owner().AddComponent<CharacterAI>();
         brain->Me = me;
         brain->Enemy = enemy;
@@ -65,6 +68,7 @@ void DuelReferee::OnSetup() {
     }
     Follow(0);
     Follow(1);
+    if (config_.playerControls) InputHelper::Select(GameInputManager::Instance());
 }
 
 // Shots are counted bullet by bullet; a hit counts when the opponent lost health to it, and it is a

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "combat/input/TouchMovementType.h"
 
 namespace devtools {
 
@@ -15,6 +18,8 @@ struct DuelConfig {
     std::array<std::string, 2> weapons;
     float timeLimit = 60.0f;  // seconds of fight after the countdown
     std::string brainInfo = "Data/Enemies/StandardEnemy";
+    // When set, a person plays the left side through the touch input (the mouse) in this control mode.
+    std::optional<TouchMovementType> playerControls;
 };
 
 struct DuelSideStats {

@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/components/DissolveMaterials.h"
 #include "combat/DetectPlatformManagerShots.h"
+#include "combat/PlayerAnimationBase.h"
 #include "combat/PlayerController.h"
 #include "combat/weapons/WeaponBase.h"
 #include "match/CharacterCreatorInfo.h"
@@ -18,6 +20,15 @@ void WatchOpponent(const PlayerController& side, const PlayerController& opponen
             side.Platforms()->Module<DetectPlatformManagerShots>(PlatformManagerModulesId::DetectShots)) {
         detect->AddWeapon(*opponent.Weapon());
     }
+}
+// Sets up the character's animation facing its opponent and fades it in.
+void Present(PlayerController& character, PlayerAnimationBase::FacingDirection facing) {
+    auto* anim = character.Owner().GetComponentInChildren<PlayerAnimationBase>(true);
+    if (!anim) return;
+    anim->SetPlayer(&character);
+    anim->Setup();
+    anim->Face(facing);
+    if (auto* dissolver = anim->Owner().GetComponent<DissolveMaterials>()) dissolver->Show();
 }
 }  // namespace
 
@@ -35,6 +46,8 @@ void GameManagerDuel::SetupGame() {
     environment->playerSpawner->Spawn(*playerCreator, playerWeapon,
                                       [this](PlayerController& c) { Player = &c; });
     environment->enemySpawner->Spawn(*enemyCreator, enemyWeapon, [this](PlayerController& c) { Enemy = &c; });
+    Present(*Player, PlayerAnimationBase::FacingDirection::RIGHT);
+    Present(*Enemy, PlayerAnimationBase::FacingDirection::LEFT);
     WatchOpponent(*Player, *Enemy);
     WatchOpponent(*Enemy, *Player);
     Player->OnDeath.Subscribe(*this, [this] {

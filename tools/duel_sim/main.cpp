@@ -7,12 +7,14 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "GameMain.h"
+#include "combat/input/TouchMovementType.h"
 #include "devtools/Duel.h"
 #include "devtools/DuelWeapons.h"
 #include "platform/core/Backend.h"
@@ -26,6 +28,7 @@ struct SimOptions {
     float timeLimit = 60.0f;
     std::vector<std::string> weapons{"", ""};  // empty: the standard enemy's own weapon
     bool window = false;
+    std::optional<TouchMovementType> play;  // a person plays the left side
     std::string screenshot;
     int64_t screenshotFrame = 600;
     bool help = false;
@@ -40,6 +43,9 @@ const char* kUsage =
     "                    in any case (pistol, rifle, shotgun, bazooka); one name arms both (default:\n"
     "                    the standard enemy's own weapon)\n"
     "  --window          watch the matches in a window instead of running headless\n"
+    "  --play swipe|tap  play the left side yourself in a window with the mouse as a finger: the left\n"
+    "                    third of the window hops (swipe up or down there, or tap its upper or lower\n"
+    "                    half), a touch elsewhere fires at that point; W and S hop too\n"
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
@@ -78,6 +84,12 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
             o.help = true;
         } else if (arg == "--window") {
             o.window = true;
+        } else if (arg == "--play") {
+            const std::string mode = value ? value : "";
+            if (mode != "swipe" && mode != "tap") return needs("swipe or tap");
+            o.play = mode == "swipe" ? TouchMovementType::Swipe : TouchMovementType::Tap;
+            o.window = true;
+            ++i;
         } else if (arg == "--seed") {
             if (!value || !ParseNumber(value, o.seed)) return needs("a whole number");
             ++i;
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
         config.seed = options.seed + static_cast<uint64_t>(i);
         config.weapons = {options.weapons[0], options.weapons[1]};
         config.timeLimit = options.timeLimit;
+        config.playerControls = options.play;
         devtools::DuelResult result;
         try {
             result = window

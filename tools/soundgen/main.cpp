@@ -54,6 +54,26 @@ std::vector<float> Headshot(double pitch, uint64_t seed) {
     return b;
 }
 
+// A hop: a short rising whoosh of air.
+std::vector<float> Jump(double pitch, uint64_t seed) {
+    Synth s(kRate, seed);
+    auto b = s.Buffer(0.16);
+    s.Add(b, Synth::Noise{0.0, 0.16, 0.5, 1800.0, 0.06});
+    s.Add(b, Synth::Tone{0.0, 0.12, pitch, pitch * 1.8, Wave::Triangle, 0.35, 0.004, 0.05});
+    Synth::Normalise(b, 0.35f);
+    return b;
+}
+
+// Boots on a platform: a dull thud with a little grit.
+std::vector<float> Land(double pitch, uint64_t seed) {
+    Synth s(kRate, seed);
+    auto b = s.Buffer(0.18);
+    s.Add(b, Synth::Tone{0.0, 0.18, pitch, pitch * 0.6, Wave::Sine, 0.9, 0.001, 0.05});
+    s.Add(b, Synth::Noise{0.0, 0.06, 0.35, 1200.0, 0.02});
+    Synth::Normalise(b, 0.45f);
+    return b;
+}
+
 std::vector<float> Blips(const std::vector<double>& pitches, double each, Wave wave, float peak) {
     Synth s(kRate);
     auto b = s.Buffer(each * static_cast<double>(pitches.size()) + 0.02);
@@ -132,6 +152,10 @@ int main(int argc, char** argv) {
         Write(root, "Hits/Hit03", Hit(360.0, 23));
         Write(root, "Hits/Headshot01", Headshot(1250.0, 31));
         Write(root, "Hits/Headshot02", Headshot(1400.0, 32));
+        Write(root, "Moves/Jump01", Jump(300.0, 51));
+        Write(root, "Moves/Jump02", Jump(340.0, 52));
+        Write(root, "Moves/Land01", Land(95.0, 61));
+        Write(root, "Moves/Land02", Land(110.0, 62));
         Write(root, "UI/Click", Blips({2000.0}, 0.04, Wave::Sine, 0.5f));
         Write(root, "UI/Select", Blips({1400.0}, 0.05, Wave::Sine, 0.3f));
         Write(root, "UI/Tab", Blips({1500.0, 2000.0}, 0.035, Wave::Triangle, 0.45f));

@@ -12,6 +12,7 @@ void RegisterCombatContent() {
     RegisterCharacterTemplates();
     RegisterWeaponTemplates();
     RegisterBulletTemplates();
+    RegisterInputTemplates();
 }
 
 }  // namespace content

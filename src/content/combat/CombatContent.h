@@ -15,9 +15,10 @@ void RegisterArenaTemplates();
 void RegisterCharacterTemplates();
 void RegisterWeaponTemplates();
 void RegisterBulletTemplates();
+void RegisterInputTemplates();
 
-// The duelist's animation and hand recoil on a look's root: `visual` is mirrored to face the aim,
-// `shoulder` turns the arm, the weapon goes into `hand`.
+// The animation of a look without a skeleton (the skins): `visual` is mirrored to face the aim and the
+// weapon is held in `shoulder`, which turns to the aim with the arm.
 PlayerAnimationBase* AnimateLook(engine::SceneObject& root, engine::SceneObject& visual,
                                  engine::SceneObject& shoulder, engine::SceneObject& hand);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/InputActionAsset.h"
+
 namespace engine {
 
 Input::Data& Input::State() {
@@ -70,6 +72,7 @@ void Input::BeginFrame() {
     for (const auto& e : events) Apply(e, began, ended);
     for (const auto& t : began) OnFingerDown().Invoke(t);
     for (const auto& t : ended) OnFingerUp().Invoke(t);
+    InputActionAsset::UpdateAll();
 }
 
 void Input::Apply(const InputEvent& e, std::vector<Touch>& began, std::vector<Touch>& ended) {
@@ -94,12 +97,15 @@ void Input::Apply(const InputEvent& e, std::vector<Touch>& began, std::vector<To
             if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
             break;
         }
-        case InputEvent::Type::FingerUp: {
+        case InputEvent::Type::FingerUp:
+        case InputEvent::Type::FingerCancel: {
             auto it = find(e.fingerId);
             if (it == s.touches.end()) break;
-            it->deltaPosition += e.position - it->position;
-            it->position = e.position;
-            it->phase = TouchPhase::Ended;
+            if (e.type == InputEvent::Type::FingerUp) {
+                it->deltaPosition += e.position - it->position;
+                it->position = e.position;
+            }
+            it->phase = e.type == InputEvent::Type::FingerUp ? TouchPhase::Ended : TouchPhase::Canceled;
             ended.push_back(*it);
             break;
         }

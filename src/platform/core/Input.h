@@ -34,7 +34,7 @@ enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2 };
 
 // One raw input happening, as the back ends, tests and the duel simulator feed them in.
 struct InputEvent {
-    enum class Type : uint8_t { FingerDown, FingerMove, FingerUp, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Wheel };
+    enum class Type : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Wheel };
     Type type = Type::MouseMove;
     int fingerId = 0;
     glm::vec2 position{0.0f};
@@ -66,6 +66,7 @@ public:
     static const std::string& InputString() { return State().text; }
 
     static Event<const Touch&>& OnFingerDown();
+    // Also for a cancelled touch (focus lost, released outside the window): its phase is Canceled.
     static Event<const Touch&>& OnFingerUp();
 
     // Queue an event for the next frame (thread-safe).

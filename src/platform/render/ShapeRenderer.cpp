@@ -5,6 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Dissolve.h"
 #include "platform/render/IRenderer.h"
 
 namespace engine {
@@ -31,15 +32,65 @@ float ShapeRenderer::GetFloat(const std::string& name, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
+int ShapeRenderer::Outline(glm::vec2* out) const {
+    constexpr float kPi = 3.14159265f;
+    switch (shape) {
+        case Shape::Rectangle: {
+            const glm::vec2 h = size * 0.5f;
+            out[0] = offset + glm::vec2(-h.x, -h.y);
+            out[1] = offset + glm::vec2(h.x, -h.y);
+            out[2] = offset + glm::vec2(h.x, h.y);
+            out[3] = offset + glm::vec2(-h.x, h.y);
+            return 4;
+        }
+        case Shape::Circle:
+            for (int i = 0; i < 24; ++i) {
+                const float a = 2.0f * kPi * static_cast<float>(i) / 24.0f;
+                out[i] = offset + glm::vec2(std::cos(a), std::sin(a)) * size.x * 0.5f;
+            }
+            return 24;
+        case Shape::Capsule: {
+            // Two half circles of 13 points each, around the ends of the longer side.
+            const bool vertical = size.y >= size.x;
+            const float radius = (vertical ? size.x : size.y) * 0.5f;
+            const float half = (vertical ? size.y : size.x) * 0.5f - radius;
+            const glm::vec2 axis = vertical ? glm::vec2(0, 1) : glm::vec2(1, 0);
+            const float start = vertical ? 0.0f : -kPi * 0.5f;
+            int n = 0;
+            for (int end = 0; end < 2; ++end) {
+                const glm::vec2 centre = offset + axis * (end == 0 ? half : -half);
+                for (int i = 0; i <= 12; ++i) {
+                    const float a = start + kPi * (static_cast<float>(end) + static_cast<float>(i) / 12.0f);
+                    out[n++] = centre + glm::vec2(std::cos(a), std::sin(a)) * radius;
+                }
+            }
+            return n;
+        }
+        case Shape::Polyline: return 0;
+    }
+    return 0;
+}
+
 void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
     Color c = color;
-    c.a *= std::clamp(GetFloat("_Fade", 1.0f), 0.0f, 1.0f);
-    if (c.a <= 0.0f) return;
+    const float fade = std::clamp(GetFloat("_Fade", 1.0f), 0.0f, 1.0f);
+    if (c.a <= 0.0f || fade <= 0.0f) return;
     const SceneObject& o = Owner();
     const glm::mat4 m = o.LocalToWorld();
     auto toScreen = [&](glm::vec2 local) {
         return camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(local + offset, 0.0f, 1.0f)));
     };
+    if (fade < 1.0f) {
+        glm::vec2 outline[Dissolve::kMaxOutline];
+        if (const int count = Outline(outline)) {
+            Dissolve::Draw(renderer, outline, count, fade, c, dissolveEdge, static_cast<float>(sortingOrder),
+                           [&](glm::vec2 local) {
+                               return camera.WorldToScreenPoint(glm::vec3(m * glm::vec4(local, 0.0f, 1.0f)));
+                           });
+            return;
+        }
+        c.a *= fade;
+    }
     const float ppu = camera.PixelsPerUnit();
     const glm::vec3 scale = o.LossyScale();
     switch (shape) {

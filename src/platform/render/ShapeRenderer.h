@@ -26,8 +26,13 @@ public:
     std::vector<glm::vec2> points;      // Polyline, local (or world when worldSpace)
     bool worldSpace = false;            // Polyline points are world points
     bool taper = false;                 // Polyline: width and alpha fall off from the first point to the last
+    std::string shader = kDefaultShader;
+    Color dissolveEdge = Color::FromHex("#ffc870");  // the glow along a dissolve's edge
 
-    // Material float properties ("_Fade" and the like). "_Fade" multiplies the alpha.
+    static constexpr const char* kDefaultShader = "Sprites/Default";
+
+    // Material float properties ("_Fade" and the like). "_Fade" below 1 dissolves the shape along a
+    // noise edge (a polyline fades out instead).
     void SetFloat(const std::string& name, float value) { floats_[name] = value; }
     float GetFloat(const std::string& name, float fallback = 0.0f) const;
     bool HasFloat(const std::string& name) const { return floats_.count(name) > 0; }
@@ -39,6 +44,9 @@ public:
     static const std::vector<ShapeRenderer*>& Visible();
 
 private:
+    // The shape's convex outline in local space (offset included); the count of points, 0 for a polyline.
+    int Outline(glm::vec2* out) const;
+
     std::map<std::string, float> floats_;
     uint64_t order_ = 0;
     friend class RenderSystem;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -110,7 +111,25 @@ void SdlBackend::UpdateScreenSize() {
 int SdlBackend::FingerId(int64_t sdlFinger) {
     auto it = fingers_.find(sdlFinger);
     if (it != fingers_.end()) return it->second;
-    return fingers_[sdlFinger] = nextFinger_++;
+    // The smallest free index from 1 (0 is the mouse), as a phone numbers the fingers on the glass.
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; })) ++id;
+    return fingers_[sdlFinger] = id;
+}
+
+void SdlBackend::CancelTouches() {
+    InputEvent in;
+    in.type = InputEvent::Type::FingerCancel;
+    if (mouseDown_) {
+        mouseDown_ = false;
+        in.fingerId = 0;
+        Input::Inject(in);
+    }
+    for (const auto& [finger, id] : fingers_) {
+        in.fingerId = id;
+        Input::Inject(in);
+    }
+    fingers_.clear();
 }
 
 bool SdlBackend::PollEvents() {
@@ -132,10 +151,13 @@ bool SdlBackend::PollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Engine::DispatchAppPause(true);
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) Engine::DispatchAppPause(false);
+                // Touches held when the window loses focus end without counting as a release.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelTouches();
                 break;
             case SDL_APP_WILLENTERBACKGROUND: Engine::DispatchAppPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: Engine::DispatchAppPause(false); break;
             case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, already seen as one
                 in.type = InputEvent::Type::MouseMove;
                 in.position = mousePos(e.motion.x, e.motion.y);
                 Input::Inject(in);
@@ -147,6 +169,7 @@ bool SdlBackend::PollEvents() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
                 const bool down = e.type == SDL_MOUSEBUTTONDOWN;
                 in.type = down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
                 in.position = mousePos(e.button.x, e.button.y);
@@ -154,7 +177,12 @@ bool SdlBackend::PollEvents() {
                 Input::Inject(in);
                 if (in.button == MouseButton::Left && mouseDown_ != down) {
                     mouseDown_ = down;
-                    in.type = down ? InputEvent::Type::FingerDown : InputEvent::Type::FingerUp;
+                    // Released outside the window: the touch is cancelled, not lifted at some point.
+                    const bool outside = e.button.x < 0 || e.button.y < 0 || e.button.x >= windowW ||
+                                         e.button.y >= windowH;
+                    in.type = down      ? InputEvent::Type::FingerDown
+                              : outside ? InputEvent::Type::FingerCancel
+                                        : InputEvent::Type::FingerUp;
                     in.fingerId = 0;
                     Input::Inject(in);
                 }

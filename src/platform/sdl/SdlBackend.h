@@ -38,6 +38,8 @@ public:
 private:
     void UpdateScreenSize();
     int FingerId(int64_t sdlFinger);
+    // Ends every held touch and the mouse finger as cancelled.
+    void CancelTouches();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -47,7 +49,6 @@ private:
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;
     std::map<int64_t, int> fingers_;
-    int nextFinger_ = 1;
     bool mouseDown_ = false;
 };
 

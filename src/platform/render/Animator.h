@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+
+namespace engine {
+
+// The parameters of a character's animation state machine: flags and triggers by hashed name. The
+// states themselves are the game's (a pose component reads the parameters each frame); a trigger stays
+// set until a state consumes it.
+class Animator : public Component {
+public:
+    static int32_t StringToHash(std::string_view name);
+
+    void SetBool(int32_t id, bool value);
+    bool GetBool(int32_t id) const;
+    void SetTrigger(int32_t id);
+    void ResetTrigger(int32_t id);
+    bool IsTriggerSet(int32_t id) const;
+    // True once for a set trigger, which is then cleared.
+    bool ConsumeTrigger(int32_t id);
+
+private:
+    struct Parameter {
+        int32_t id;
+        bool value;
+        bool trigger;
+    };
+    Parameter* Find(int32_t id, bool trigger);
+    const Parameter* Find(int32_t id, bool trigger) const;
+    std::vector<Parameter> parameters_;
+};
+
+}  // namespace engine

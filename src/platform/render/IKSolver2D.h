@@ -1,0 +1,27 @@
+#pragma once
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+// Base of the 2D inverse-kinematics solvers: bones are scene objects; the target is the solver's first
+// child. A solver bends its bones in LateTick, blended with the animated pose by `weight` (0: off).
+// Angles are worked out in the space of the chain's parent, so a mirrored character solves as well.
+class IKSolver2D : public Component {
+public:
+    float weight = 1.0f;
+    // The effector also takes the target's rotation.
+    bool constrainRotation = false;
+
+    SceneObject* Target() const;
+    void LateTick() override;
+
+protected:
+    virtual void Solve(SceneObject& target) = 0;
+    // Turns `bone` about its own position so that `from` (a world point moved with it) points at `to`,
+    // by `weight` of the angle between them, measured in the bone's parent space.
+    static void TurnTowards(SceneObject& bone, glm::vec3 from, glm::vec3 to, float amount);
+    void ApplyRotation(SceneObject& effector, const SceneObject& target) const;
+};
+
+}  // namespace engine
