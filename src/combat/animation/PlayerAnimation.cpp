@@ -49,6 +49,7 @@ void PlayerAnimation::OnCreated() {
 void PlayerAnimation::Setup() {
     if (dissolver) dissolver->Setup(dissolver->initialValue);
     PlayerAnimationBase::Setup();
+    if (Player) character_ = &Player->Owner();
     if (!Player || hooked_) return;
     hooked_ = true;
     Player->OnGroundChange.Subscribe(*this, [this](engine::Collider2D* ground) {
@@ -161,7 +162,8 @@ void PlayerAnimation::Tick() {
 }
 
 void PlayerAnimation::ReleaseCharacter() {
-    engine::SceneObject* character = Player ? &Player->Owner() : &Owner();
+    // The controller goes soon after a death; the character's object stays for this release.
+    engine::SceneObject* character = Player ? &Player->Owner() : character_ ? character_.Get() : &Owner();
     engine::Engine::Destroy(character);
 }
 

@@ -53,4 +53,5 @@ private:
     void SetModelActive(bool active);
     void ReleaseCharacter();
     bool hooked_ = false;
+    engine::Ref<engine::SceneObject> character_;
 };
