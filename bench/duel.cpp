@@ -1,5 +1,9 @@
-// A headless duel between two standard enemy brains with bullets in flight: the game-logic time of a
-// frame (mean and worst) and how many times faster than real time the fight runs, per weapon. Both
+// A headless duel between two standard enemy brains with bullets in flight, both characters animated
+// as in play (weapons in the hands, aim, facing, the hop poses): the game-logic time of a frame (mean
+// and worst) and how many times faster than real time the fight runs, per weapon. Beside it, Box2D
+// alone steps a bare copy of the same world (the same bodies, fixtures and bullets, nothing of ours),
+// copied afresh every half second of fight: box2d_step_us is that step, frame_per_box2d_step the
+// ratio of the two. Both
 // characters are made invincible once the pools are warm, so every measured frame is a frame of fight.
 // Allocations are counted over the measured frames (reloads and hops start timed routines, which
 // allocate) and, separately, inside the shots themselves: once the pools are warm a shot allocates
@@ -21,6 +25,8 @@
 #include "devtools/Duel.h"
 #include "devtools/DuelReferee.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Box2DReferenceWorld.h"
 
 namespace {
 std::atomic<bool> counting{false};
@@ -87,8 +93,10 @@ void BM_DuelFrame(benchmark::State& state) {
         referee.Character(side)->Weapon()->OnShoot.Subscribe([&shots](int32_t, int32_t) { ++shots; });
     }
 
-    double total = 0.0, worst = 0.0;
-    int64_t frames = 0, inFlightSamples = 0, inFlight = 0;
+    double total = 0.0, worst = 0.0, box2d = 0.0;
+    int64_t frames = 0, inFlightSamples = 0, inFlight = 0, box2dSteps = 0;
+    engine::Box2DReferenceWorld reference;
+    const float step = engine::Time::FixedDeltaTime();
     allocations = 0;
     counting = true;
     for (auto _ : state) {
@@ -99,12 +107,21 @@ void BM_DuelFrame(benchmark::State& state) {
         state.SetIterationTime(seconds);
         total += seconds;
         worst = std::max(worst, seconds);
+        counting = false;
+        if (frames % 30 == 0) {
+            reference.CopyGameWorld();
+            reference.Step(step);  // the copy's first step finds its contacts: not timed
+        } else {
+            const auto b2start = std::chrono::steady_clock::now();
+            reference.Step(step);
+            box2d += std::chrono::duration<double>(std::chrono::steady_clock::now() - b2start).count();
+            ++box2dSteps;
+        }
         if (++frames % 30 == 0) {
-            counting = false;
             inFlight += BulletsInFlight();
             ++inFlightSamples;
-            counting = true;
         }
+        counting = true;
     }
     counting = false;
 
@@ -116,6 +133,9 @@ void BM_DuelFrame(benchmark::State& state) {
     state.counters["bullets_in_flight"] =
         inFlightSamples ? static_cast<double>(inFlight) / static_cast<double>(inFlightSamples) : 0.0;
     state.counters["shots"] = static_cast<double>(shots);
+    const double box2dMean = box2dSteps ? box2d / static_cast<double>(box2dSteps) : 0.0;
+    state.counters["box2d_step_us"] = box2dMean * 1e6;
+    state.counters["frame_per_box2d_step"] = box2dMean > 0.0 ? mean / box2dMean : 0.0;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetLabel(weapon);
     engine::Engine::Reset();

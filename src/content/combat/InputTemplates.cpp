@@ -16,7 +16,7 @@ using engine::SceneObject;
 
 template <class Area = Utilities::UI::PointOverRectTransform>
 Area* AreaOf(SceneObject& canvas, const std::string& name, glm::vec2 min, glm::vec2 max) {
-    engine::RectTransform* rect = ui::Element(canvas, name, {min, max, {0, 0}, {0, 0}});
+    engine::RectTransform* rect = uikit::Element(canvas, name, {min, max, {0, 0}, {0, 0}});
     auto* area = rect->Owner().AddComponent<Area>();
     area->rt = rect;
     area->m_onUpdate = true;  // tested on demand by the input, not every tick
@@ -33,7 +33,7 @@ void GameInput(SceneObject& root) {
     input->m_moveAreaTapUp = AreaOf(root, "Move Up Area", {0, 0.5f}, {kMove, 1});
     input->m_moveAreaTapDown = AreaOf(root, "Move Down Area", {0, 0}, {kMove, 0.5f});
     input->m_shootArea = AreaOf(root, "Shoot Area", {kMove, 0}, {1, 1});
-    auto* buttons = ui::Element(root, "UI Area", {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
+    auto* buttons = uikit::Element(root, "UI Area", {{0, 0}, {1, 1}, {0, 0}, {0, 0}});
     input->m_uiArea = buttons->Owner().AddComponent<Utilities::UI::PointOverRectTransformGroup>();
 }
 

@@ -212,6 +212,7 @@ void Engine::EndBuild() {
 
 void Engine::MarkDestroying(SceneObject& o) {
     o.beingDestroyed_ = true;
+    o.ForgetLookups();
     for (auto& c : o.components_)
         c->beingDestroyed_ = true;
     for (auto& child : o.children_)
@@ -227,6 +228,7 @@ void Engine::Destroy(SceneObject* o) {
 void Engine::Destroy(Component* c) {
     if (!c || c->beingDestroyed_) return;
     c->beingDestroyed_ = true;
+    c->Owner().ForgetLookups();
     S().pendingComponents.emplace_back(c);
 }
 
@@ -263,6 +265,7 @@ void Engine::DestroyNow(SceneObject& o) {
 
 void Engine::DestroyNow(Component& c) {
     c.beingDestroyed_ = true;
+    c.Owner().ForgetLookups();
     DeactivateComponent(c);
     Forget(c);
     if (c.created_) {
@@ -274,6 +277,7 @@ void Engine::DestroyNow(Component& c) {
     auto it = std::find_if(o.components_.begin(), o.components_.end(),
                            [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != o.components_.end()) o.components_.erase(it);
+    o.ForgetLookups();
 }
 
 void Engine::ProcessDestroys() {

@@ -43,6 +43,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c.owner_ = this;
     if (beingDestroyed_) c.beingDestroyed_ = true;
     components_.push_back(std::move(component));
+    ForgetLookups();
     Engine::OnAttached(c);
 }
 
@@ -111,6 +112,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    Touch();  // a new parent is a new world placement
     const bool nowActive = activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
     if (!hooksSuppressed_) {
         if (oldParent && !oldParent->beingDestroyed_) oldParent->NotifyChildrenChanged();
@@ -186,11 +188,15 @@ glm::vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoi
 
 void SceneObject::SetPosition(glm::vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    Touch();
 }
 
 float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
 
-void SceneObject::SetRotation(float degrees) { localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees; }
+void SceneObject::SetRotation(float degrees) {
+    localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
+    Touch();
+}
 
 glm::vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
 

@@ -55,11 +55,20 @@ public:
 
     // Transform. Angles are degrees around z.
     glm::vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position) {
+        localPosition_ = position;
+        Touch();
+    }
     float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        Touch();
+    }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale) {
+        localScale_ = scale;
+        Touch();
+    }
     glm::vec3 Position() const;
     void SetPosition(glm::vec3 position);
     float Rotation() const;
@@ -71,6 +80,26 @@ public:
     glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
     glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
     glm::mat4 LocalToWorld() const;
+    // Every change of a transform (or of a parent) takes the next tick of one clock, so a reader can
+    // tell whether an object or any of its parents moved since it last looked (the physics sync).
+    static uint64_t TransformClock() { return transformClock_; }
+    bool TransformChangedSince(uint64_t stamp) const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (o->transformVersion_ > stamp) return true;
+        }
+        return false;
+    }
+    // For the physics world writing back what it simulated: the world already holds this placement.
+    void SetPositionFromPhysics(glm::vec3 position) {
+        const uint64_t version = transformVersion_;
+        SetPosition(position);
+        transformVersion_ = version;
+    }
+    void SetRotationFromPhysics(float degrees) {
+        const uint64_t version = transformVersion_;
+        SetRotation(degrees);
+        transformVersion_ = version;
+    }
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
     // Components.
@@ -82,12 +111,23 @@ public:
         Attach(std::move(component));
         return raw;
     }
+    // The first component of the class. Each answer is remembered per object until its set of components
+    // changes, so a lookup repeated every frame costs no cast.
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) return t;
+        const void* key = TypeKey<T>();
+        for (const auto& [k, found] : lookups_) {
+            if (k == key) return static_cast<T*>(found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) {
+                found = t;
+                break;
+            }
+        }
+        lookups_.emplace_back(key, static_cast<void*>(found));
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -133,6 +173,13 @@ private:
     friend class Templates;
 
     SceneObject(std::string name);
+    template <class T>
+    static const void* TypeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    // Called whenever a component comes or starts to go.
+    void ForgetLookups() const { lookups_.clear(); }
     void Attach(std::unique_ptr<Component> component);
     static void SetPointerHooks(Component& component, uint16_t hooks);
     static bool IsGoing(const Component& c);
@@ -161,6 +208,11 @@ private:
     Scene* scene_ = nullptr;  // for roots
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent's answers by class
+
+    void Touch() { transformVersion_ = ++transformClock_; }
+    static inline uint64_t transformClock_ = 0;
+    uint64_t transformVersion_ = 0;
 
     glm::vec3 localPosition_{0.0f};
     float localRotation_ = 0.0f;

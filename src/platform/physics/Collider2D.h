@@ -79,6 +79,7 @@ private:
     float ownBodyRotation_ = 0.0f;
     int builtLayer_ = -1;
     bool shapeDirty_ = true;
+    uint64_t syncedStamp_ = 0;  // the transform clock at its last sync (0: never)
     bool registered_ = false;
 };
 

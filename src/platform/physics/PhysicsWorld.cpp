@@ -298,6 +298,16 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body* host, const glm::mat3& p
 
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     auto& s = S();
+    // Nothing of it or above it moved since its last sync: only a layer change can matter.
+    if (!c.shapeDirty_ && c.syncedStamp_ != 0 && HostOf(c) && !c.Owner().TransformChangedSince(c.syncedStamp_)) {
+        if (c.Owner().Layer() != c.builtLayer_) {
+            for (int i = 0; i < c.fixtureCount_; ++i)
+                c.fixtures_[static_cast<size_t>(i)]->Refilter();
+            c.builtLayer_ = c.Owner().Layer();
+        }
+        return;
+    }
+    c.syncedStamp_ = SceneObject::TransformClock();
     SceneObject* bodyObject = nullptr;
     b2Body* host = nullptr;
     if (Rigidbody2D* rb = c.attached_.Get()) {
@@ -434,6 +444,8 @@ void PhysicsWorld::Sync() {
     }
     for (Rigidbody2D* rb : s.bodies) {
         if (!rb->body_ || !rb->body_->IsEnabled()) continue;
+        if (rb->syncedStamp_ != 0 && !rb->Owner().TransformChangedSince(rb->syncedStamp_)) continue;
+        rb->syncedStamp_ = SceneObject::TransformClock();
         const glm::vec3 position = rb->Owner().Position();
         const float rotation = rb->Owner().Rotation();
         if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
@@ -460,8 +472,11 @@ void PhysicsWorld::Step(float seconds) {
         if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody || !body->IsAwake()) continue;
         SceneObject& o = rb->Owner();
         const b2Vec2 p = body->GetPosition();
-        o.SetPosition({p.x, p.y, o.Position().z});
-        if (!rb->FreezeRotation()) o.SetRotation(glm::degrees(body->GetAngle()));
+        // The world holds this placement already: the next sync need not look at it again.
+        const bool current = !o.TransformChangedSince(rb->syncedStamp_);
+        o.SetPositionFromPhysics({p.x, p.y, o.Position().z});
+        if (!rb->FreezeRotation()) o.SetRotationFromPhysics(glm::degrees(body->GetAngle()));
+        if (current) rb->syncedStamp_ = SceneObject::TransformClock();
         rb->syncedPosition_ = o.Position();
         rb->syncedRotation_ = o.Rotation();
     }

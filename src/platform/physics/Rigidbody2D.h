@@ -74,6 +74,7 @@ private:
     float angularVelocity_ = 0.0f;  // degrees per second
 
     b2Body* body_ = nullptr;
+    uint64_t syncedStamp_ = 0;  // the transform clock at its last sync (0: never)
     glm::vec3 syncedPosition_{0.0f};  // the transform as last written or read by the world
     float syncedRotation_ = 0.0f;
     bool registered_ = false;

@@ -6,13 +6,13 @@
 
 namespace engine {
 
-namespace {
-float Wrap(float degrees) {
+float IKSolver2D::Wrap(float degrees) {
     degrees = std::fmod(degrees + 180.0f, 360.0f);
     if (degrees < 0.0f) degrees += 360.0f;
     return degrees - 180.0f;
 }
 
+namespace {
 glm::vec2 InSpaceOf(const SceneObject* parent, glm::vec3 world) {
     return parent ? glm::vec2(parent->InverseTransformPoint(world)) : glm::vec2(world);
 }

@@ -22,6 +22,8 @@ protected:
     // by `weight` of the angle between them, measured in the bone's parent space.
     static void TurnTowards(SceneObject& bone, glm::vec3 from, glm::vec3 to, float amount);
     void ApplyRotation(SceneObject& effector, const SceneObject& target) const;
+    // An angle in degrees brought into [-180, 180).
+    static float Wrap(float degrees);
 };
 
 }  // namespace engine

@@ -7,31 +7,48 @@
 
 namespace engine {
 
+namespace {
+
+float AngleOf(glm::vec2 v) {
+    return glm::degrees(std::atan2(v.y, v.x));
+}
+
+// A child's local point in its parent's space.
+glm::vec2 Place(const SceneObject& o, glm::vec2 local) {
+    const float r = glm::radians(o.LocalRotation());
+    const glm::vec3 s = o.LocalScale();
+    const glm::vec2 scaled(local.x * s.x, local.y * s.y);
+    const float c = std::cos(r), n = std::sin(r);
+    return glm::vec2(o.LocalPosition()) + glm::vec2(c * scaled.x - n * scaled.y, n * scaled.x + c * scaled.y);
+}
+
+}  // namespace
+
 void LimbSolver2D::Solve(SceneObject& target) {
     if (!upper || !lower || !effector) return;
+    // Worked out in the upper bone's parent space, from the bones' local placements: one world mapping
+    // for the target, none for the bones.
+    if (lower->Parent() != upper.Get() || effector->Parent() != lower.Get()) return;
+    const SceneObject* parent = upper->Parent();
+    const glm::vec2 t =
+        parent ? glm::vec2(parent->InverseTransformPoint(target.Position())) : glm::vec2(target.Position());
     const float amount = std::min(weight, 1.0f);
-    const glm::vec3 a = upper->Position(), b = lower->Position(), c = effector->Position();
-    const glm::vec3 t = target.Position();
-    const float l1 = glm::length(glm::vec2(b - a)), l2 = glm::length(glm::vec2(c - b));
-    if (l1 < 1e-5f || l2 < 1e-5f) return;
-    const float reach =
-        std::clamp(glm::length(glm::vec2(t - a)), std::fabs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
+    const glm::vec2 a(upper->LocalPosition());
+    const glm::vec2 elbowLocal(lower->LocalPosition()), handLocal(effector->LocalPosition());
+    glm::vec2 b = Place(*upper, elbowLocal);
+    glm::vec2 c = Place(*upper, Place(*lower, handLocal));
+    const float l1 = glm::length(b - a), l2 = glm::length(c - b);
+    if (l1 < 1e-5f || l2 < 1e-5f || glm::length(t - a) < 1e-5f) return;
+    const float reach = std::clamp(glm::length(t - a), std::fabs(l1 - l2) + 1e-4f, l1 + l2 - 1e-4f);
     // The elbow's angle off the line to the target, by the law of cosines.
     const float cosine = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2.0f * l1 * reach), -1.0f, 1.0f);
-    const float bend = std::acos(cosine) * (flip ? -1.0f : 1.0f);
-    // Where the elbow should be, in world space (a rotation of the target line about the joint; the
-    // mirror of the character is taken care of by working in the parent's space).
-    const SceneObject* parent = upper->Parent();
-    const glm::vec2 pa = parent ? glm::vec2(parent->InverseTransformPoint(a)) : glm::vec2(a);
-    const glm::vec2 pt = parent ? glm::vec2(parent->InverseTransformPoint(t)) : glm::vec2(t);
-    const glm::vec2 line = glm::normalize(pt - pa);
-    const float cs = std::cos(bend), sn = std::sin(bend);
-    const glm::vec2 elbowDir(line.x * cs - line.y * sn, line.x * sn + line.y * cs);
-    const glm::vec2 pe =
-        pa + elbowDir * glm::length(glm::vec2(parent ? parent->InverseTransformPoint(b) : b) - pa);
-    const glm::vec3 elbow = parent ? parent->TransformPoint({pe, 0.0f}) : glm::vec3(pe, 0.0f);
-    TurnTowards(*upper, b, elbow, amount);
-    TurnTowards(*lower, effector->Position(), t, amount);
+    const float bend = glm::degrees(std::acos(cosine)) * (flip ? -1.0f : 1.0f);
+    upper->SetLocalRotation(upper->LocalRotation() + Wrap(AngleOf(t - a) + bend - AngleOf(b - a)) * amount);
+    b = Place(*upper, elbowLocal);
+    c = Place(*upper, Place(*lower, handLocal));
+    if (glm::length(t - b) > 1e-5f) {
+        lower->SetLocalRotation(lower->LocalRotation() + Wrap(AngleOf(t - b) - AngleOf(c - b)) * amount);
+    }
     ApplyRotation(*effector, target);
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Two bones (an arm, a leg) that reach for the target: the upper bone turns at its joint, the lower at
-// the elbow, the effector is the end of the lower bone.
+// the elbow, the effector is the end of the lower bone (the lower bone a child of the upper, the
+// effector a child of the lower).
 class LimbSolver2D : public IKSolver2D {
 public:
     Ref<SceneObject> upper;
