@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Collider2D.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "combat/SingleInstance.h"
+#include "app/SingleInstance.h"
 #include "combat/input/ControlSetting.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -66,7 +66,7 @@ void GameInputManager::OnFirstTick() {
 }
 
 void GameInputManager::OnRemoved() {
-    if (instance_.Get() == this) instance_ = nullptr;
+    ReleaseSingleInstance(instance_, *this);
     if (touchControls) {
         touchControls->Up()->started.Unsubscribe(keyUp_);
         touchControls->Down()->started.Unsubscribe(keyDown_);

@@ -186,9 +186,9 @@ void BuildCharacter(SceneObject& root, const Look& look) {
 }  // namespace
 
 // A look without a skeleton (the skins): the arm turns from the shoulder to the aim, the weapon in it.
-PlayerAnimationBase* AnimateLook(SceneObject& /*root*/, SceneObject& visual, SceneObject& shoulder,
+PlayerAnimationBase* AnimateLook(SceneObject& root, SceneObject& /*visual*/, SceneObject& shoulder,
                                  SceneObject& /*hand*/) {
-    auto* anim = visual.AddComponent<PlayerAnimationDefault>();
+    auto* anim = root.AddComponent<PlayerAnimationDefault>();
     anim->weaponContainer = &shoulder;
     anim->weaponInCharacter = engine::AssetDatabase::Load<WeaponsInCharacterDB>("Data/Characters/DuelistRig");
     return anim;

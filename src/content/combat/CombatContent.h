@@ -17,8 +17,8 @@ void RegisterWeaponTemplates();
 void RegisterBulletTemplates();
 void RegisterInputTemplates();
 
-// The animation of a look without a skeleton (the skins): `visual` is mirrored to face the aim and the
-// weapon is held in `shoulder`, which turns to the aim with the arm.
+// The animation of a look without a skeleton (the skins), on the look's root, which is mirrored to face
+// the aim; the weapon is held in `shoulder`, which turns to the aim with the arm.
 PlayerAnimationBase* AnimateLook(engine::SceneObject& root, engine::SceneObject& visual,
                                  engine::SceneObject& shoulder, engine::SceneObject& hand);
 
