@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 #include "GameMain.h"
@@ -61,6 +61,14 @@ void operator delete[](void* p, std::size_t) noexcept {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
+
+// Seconds of this thread's own processor time: a shared, busy machine preempting the run does not
+// count into a frame or a step.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 constexpr std::array<const char*, 4> kWeapons = {"Pistol", "Rifle", "Shotgun", "Bazooka"};
 
 int BulletsInFlight() {
@@ -100,10 +108,9 @@ void BM_DuelFrame(benchmark::State& state) {
     allocations = 0;
     counting = true;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         engine::Engine::Frame(kFrameTime);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = ThreadSeconds() - start;
         state.SetIterationTime(seconds);
         total += seconds;
         worst = std::max(worst, seconds);
@@ -112,9 +119,9 @@ void BM_DuelFrame(benchmark::State& state) {
             reference.CopyGameWorld();
             reference.Step(step);  // the copy's first step finds its contacts: not timed
         } else {
-            const auto b2start = std::chrono::steady_clock::now();
+            const double b2start = ThreadSeconds();
             reference.Step(step);
-            box2d += std::chrono::duration<double>(std::chrono::steady_clock::now() - b2start).count();
+            box2d += ThreadSeconds() - b2start;
             ++box2dSteps;
         }
         if (++frames % 30 == 0) {
