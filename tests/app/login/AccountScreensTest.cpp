@@ -62,8 +62,7 @@ TEST_F(AccountScreensTest, ErrorScreenButtons) {
         << mail;
     EXPECT_NE(mail.find("subject=Start-up%20problem"), std::string::npos) << mail;
 
-    engine::Engine::KeepAcrossScenes(*root);
-    screen->HandleRetry();
+    screen->HandleRetry();  // the scene has its own canvas and event system (the test's went with the load)
     Frames(40);
     EXPECT_EQ(SceneActionsManager::CurrentScene(), "SignIn");
     screen = engine::Engine::FindObjectOfType<ErrorScreenUI>();
