@@ -79,8 +79,8 @@ TEST_F(PlayerAnimationTest, DeathHidesTheWeaponThenFadesOutAndReleasesTheCharact
     const Duel duel = SpawnDuel(TestPistol(), TestPistol());
     PlayerController& enemy = *duel.enemy;
     PlayerAnimation& anim = AnimationOf(enemy);
-    DissolveMaterials& dissolver = *anim.dissolver;
-    dissolver.Setup(true);
+    anim.dissolver->Setup(true);
+    const float fadeTime = anim.dissolver->m_duration;
     engine::Ref<engine::SceneObject> character = &enemy.Owner();
     engine::Ref<engine::SceneObject> model = &enemy.Weapon()->ModelInstance->Owner();
     engine::Ref<engine::Collider2D> collider = enemy.Collider();
@@ -103,7 +103,7 @@ TEST_F(PlayerAnimationTest, DeathHidesTheWeaponThenFadesOutAndReleasesTheCharact
         if (hidden < 0 && fade < 0.01f) hidden = t;
     }
     EXPECT_NEAR(fadeStarted, 0.6f, 0.04f);
-    EXPECT_NEAR(hidden, 0.6f + dissolver.m_duration, 0.04f);
+    EXPECT_NEAR(hidden, 0.6f + fadeTime, 0.04f);
     EXPECT_FALSE(character);
 }
 
