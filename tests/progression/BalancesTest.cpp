@@ -170,6 +170,22 @@ TEST_F(BalancesTest, TheOlderGemsAreConvertedOnce) {
     }
 }
 
+// Signed in, the older gems come from the player's saved game of that name, converted once.
+TEST_F(BalancesTest, ASignedInPlayersOlderGemsComeFromTheCloud) {
+    PutInCloud("gems.save", OlderGems(40));
+    UserInfo::LoadData();
+    EXPECT_EQ(UserInfo::Gems(), 0) << "no older file on this device";
+    SignIn();
+    EXPECT_EQ(UserInfo::Gems(), 40);
+    UserInfo::GemsManagement()->AddMoney(2, {}, {});
+    PutInCloud("gems.save", OlderGems(7));
+    Later();
+    UserInfo::HandleLogout();
+    Frames(4);
+    SignIn();
+    EXPECT_EQ(UserInfo::Gems(), 42) << "not converted again";
+}
+
 // An older gems.save that cannot be read is kept untouched and the load fails: the player's gems are
 // never replaced by a stored 0.
 TEST_F(BalancesTest, AnUnreadableOlderGemsFileIsKept) {
