@@ -1,12 +1,10 @@
 #pragma once
 #include "combat/input/TouchMovementType.h"
+#include "persistence/user/UserInfo.h"
 
 // The control mode the player chose, as stored with the user's state; tap until set.
 class ControlSetting {
 public:
-    static TouchMovementType Stored() { return stored_; }
-    static void Store(TouchMovementType type) { stored_ = type; }
-
-private:
-    static inline TouchMovementType stored_ = TouchMovementType::Tap;
+    static TouchMovementType Stored() { return UserInfo::TouchMovementType(); }
+    static void Store(TouchMovementType type) { UserInfo::SetTouchMovementType(type); }
 };

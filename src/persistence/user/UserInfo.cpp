@@ -19,6 +19,7 @@ namespace {
 struct State {
     std::shared_ptr<const UserInfo::UserData> currentUser;
     SaveType currentSaveType = SaveType::Local;
+    ::TouchMovementType touchMovementType = ::TouchMovementType::Tap;
     engine::Event<> onSaverChange;
     bool started = false;
     std::unique_ptr<UserSelectionsSaver> userSelection;
@@ -124,6 +125,14 @@ const mpz_class& UserInfo::Gems() {
     return S().gems;
 }
 
+::TouchMovementType UserInfo::TouchMovementType() {
+    return S().touchMovementType;
+}
+
+void UserInfo::SetTouchMovementType(::TouchMovementType type) {
+    S().touchMovementType = type;
+}
+
 UserSelectionsSaver& UserInfo::UserSelection() {
     return *Started().userSelection;
 }
@@ -138,6 +147,7 @@ void UserInfo::Reset() {
     s.userSelection.reset();
     s.currentUser.reset();
     s.currentSaveType = SaveType::Local;
+    s.touchMovementType = ::TouchMovementType::Tap;
     s.onSaverChange.Clear();
     s.started = false;
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "combat/input/TouchMovementType.h"
 #include "persistence/SaveType.h"
 #include "platform/core/Event.h"
 
@@ -36,6 +37,9 @@ public:
     // Empty until the first sign-in and after a sign-out.
     static const std::shared_ptr<const UserData>& CurrentUser();
     static Utilities::Saves::SaveType CurrentSaveType();
+    // The control mode: tap until the control setting sets it; read by the player's input.
+    static ::TouchMovementType TouchMovementType();
+    static void SetTouchMovementType(::TouchMovementType type);
     // Raised after every change of user, once CurrentSaveType has its new value.
     static engine::Event<>& OnSaverChange();
     static UserSelectionsSaver& UserSelection();
@@ -47,8 +51,8 @@ public:
     static const mpz_class& Money();
     static const mpz_class& Gems();
 
-    // Back to the state at start-up: nobody signed in, the local store, no saver of the selections and
-    // no listener of OnSaverChange.
+    // Back to the state at start-up: nobody signed in, the local store, tap controls, no saver of the
+    // selections and no listener of OnSaverChange.
     static void Reset();
 
 private:
