@@ -25,7 +25,7 @@ using engine::SceneObject;
 
 namespace {
 
-class WidgetsTest : public testsupport::UiTest {
+class BarsAndButtonsTest : public testsupport::UiTest {
 protected:
     void TearDown() override {
         engine::Haptics::SetListener({});
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(WidgetsTest, BarTextShowsTheValueItsBigNumberTextOrAPercentage) {
+TEST_F(BarsAndButtonsTest, BarTextShowsTheValueItsBigNumberTextOrAPercentage) {
     struct Case {
         bool round, percent;
         float value;
@@ -74,7 +74,7 @@ TEST_F(WidgetsTest, BarTextShowsTheValueItsBigNumberTextOrAPercentage) {
     }
 }
 
-TEST_F(WidgetsTest, LerpBarReachesItsValueAfterItsDurationAndJumpsWithoutLerp) {
+TEST_F(BarsAndButtonsTest, LerpBarReachesItsValueAfterItsDurationAndJumpsWithoutLerp) {
     engine::Image* image = AddImage(*root, "Bar", {0, 0}, {100, 10});
     auto* bar = image->Owner().AddComponent<BarUILerp>();
     bar->bar = image;
@@ -89,7 +89,7 @@ TEST_F(WidgetsTest, LerpBarReachesItsValueAfterItsDurationAndJumpsWithoutLerp) {
     EXPECT_FLOAT_EQ(bar->CurrentValue(), 2);
 }
 
-TEST_F(WidgetsTest, StepperShowsWholeUnitsAndRebuildsOnlyWhenMaxChanges) {
+TEST_F(BarsAndButtonsTest, StepperShowsWholeUnitsAndRebuildsOnlyWhenMaxChanges) {
     engine::Templates::Register("Test Unit", [](SceneObject& unit) { SceneObject::Create("Fill", &unit); });
     auto* bar = SceneObject::Create("Stepper", root)->AddComponent<BarUIStepper>();
     bar->container = SceneObject::Create("Units", &bar->Owner());
@@ -107,7 +107,7 @@ TEST_F(WidgetsTest, StepperShowsWholeUnitsAndRebuildsOnlyWhenMaxChanges) {
     EXPECT_FALSE(bar->fill[1]->ActiveSelf());
 }
 
-TEST_F(WidgetsTest, HoldCompletesOnlyWhenReleasedAfterHoldTime) {
+TEST_F(BarsAndButtonsTest, HoldCompletesOnlyWhenReleasedAfterHoldTime) {
     std::vector<engine::Haptics::Call> buzz;
     engine::Haptics::SetListener([&](const engine::Haptics::Call& c) { buzz.push_back(c); });
     std::vector<std::string> log;
@@ -139,7 +139,7 @@ TEST_F(WidgetsTest, HoldCompletesOnlyWhenReleasedAfterHoldTime) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "cancel"}));
 }
 
-TEST_F(WidgetsTest, HoldGoesOnThroughAReleaseWhileNotInteractable) {
+TEST_F(BarsAndButtonsTest, HoldGoesOnThroughAReleaseWhileNotInteractable) {
     std::vector<std::string> log;
     HoldButtonUI* hold = MakeHold(log);
     const glm::vec2 at = Centre(hold->Owner());
@@ -158,7 +158,7 @@ TEST_F(WidgetsTest, HoldGoesOnThroughAReleaseWhileNotInteractable) {
     EXPECT_EQ(log, (std::vector<std::string>{"start", "finish"}));
 }
 
-TEST_F(WidgetsTest, BusyButtonRunsOnceUntilDoneOrError) {
+TEST_F(BarsAndButtonsTest, BusyButtonRunsOnceUntilDoneOrError) {
     for (bool succeed : {true, false}) {
         engine::Engine::BeginBuild();
         engine::Image* image = AddImage(*root, "Busy", {100, 100}, {400, 200});
@@ -188,7 +188,7 @@ TEST_F(WidgetsTest, BusyButtonRunsOnceUntilDoneOrError) {
     }
 }
 
-TEST_F(WidgetsTest, PaginationStopsAtBothEnds) {
+TEST_F(BarsAndButtonsTest, PaginationStopsAtBothEnds) {
     engine::Engine::BeginBuild();
     auto* pages = SceneObject::Create("Pages", root)->AddComponent<PaginationUI>();
     pages->previous = AddImage(*root, "Prev", {0, 0}, {50, 50})->Owner().AddComponent<engine::Button>();
@@ -216,7 +216,7 @@ TEST_F(WidgetsTest, PaginationStopsAtBothEnds) {
     EXPECT_EQ(pages->CurrentPage(), 0);
 }
 
-TEST_F(WidgetsTest, LockedGroupButtonKeepsItsLookAndSwitchSlidesItsKnob) {
+TEST_F(BarsAndButtonsTest, LockedGroupButtonKeepsItsLookAndSwitchSlidesItsKnob) {
     ButtonInGroup entry;
     entry.button = AddImage(*root, "Entry", {0, 0}, {50, 50})->Owner().AddComponent<engine::Button>();
     std::vector<bool> hovered;
@@ -253,7 +253,7 @@ struct RowBuilder : UIGeneratorBase {
     }
 };
 
-TEST_F(WidgetsTest, ACancelledBuildStaysPendingAndResumesAfterItsLastStep) {
+TEST_F(BarsAndButtonsTest, ACancelledBuildStaysPendingAndResumesAfterItsLastStep) {
     auto* host = SceneObject::Create("Host", root)->AddComponent<engine::Image>();
     RowBuilder builder(*host);
     int finished = 0;

@@ -22,7 +22,7 @@ using engine::SceneObject;
 
 namespace {
 
-class WidgetsTest : public testsupport::UiTest {
+class PlatformWidgetsTest : public testsupport::UiTest {
 protected:
     // A slider 1000 wide from x 100 with a track child holding the handle.
     engine::Slider* MakeSlider() {
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(WidgetsTest, SliderFollowsPressAndDragWithinItsRangeAndNotifiesOnlyChanges) {
+TEST_F(PlatformWidgetsTest, SliderFollowsPressAndDragWithinItsRangeAndNotifiesOnlyChanges) {
     engine::Slider* slider = MakeSlider();
     std::vector<float> seen;
     slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
@@ -63,7 +63,7 @@ TEST_F(WidgetsTest, SliderFollowsPressAndDragWithinItsRangeAndNotifiesOnlyChange
     EXPECT_EQ(seen.size(), count);
 }
 
-TEST_F(WidgetsTest, SliderStepsWithTheArrowKeysWhileSelected) {
+TEST_F(PlatformWidgetsTest, SliderStepsWithTheArrowKeysWhileSelected) {
     engine::Slider* slider = MakeSlider();
     slider->SetRange(0, 10);
     slider->wholeNumbers = true;
@@ -78,7 +78,7 @@ TEST_F(WidgetsTest, SliderStepsWithTheArrowKeysWhileSelected) {
     EXPECT_FLOAT_EQ(slider->Value(), 4);
 }
 
-TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsCheckWhileOn) {
+TEST_F(PlatformWidgetsTest, ToggleFlipsOnClickAndShowsItsCheckWhileOn) {
     engine::Image* back = AddImage(*root, "Toggle", {100, 100}, {200, 200});
     engine::Image* check = AddImage(back->Owner(), "Check", {10, 10}, {90, 90});
     auto* toggle = back->Owner().AddComponent<engine::Toggle>();
@@ -98,7 +98,7 @@ TEST_F(WidgetsTest, ToggleFlipsOnClickAndShowsItsCheckWhileOn) {
     EXPECT_TRUE(toggle->IsOn());
 }
 
-TEST_F(WidgetsTest, DropdownOpensChoosesAndClosesOnAClickOutside) {
+TEST_F(PlatformWidgetsTest, DropdownOpensChoosesAndClosesOnAClickOutside) {
     engine::Image* back = AddImage(*root, "Dropdown", {100, 600}, {500, 660});
     auto* dropdown = back->Owner().AddComponent<engine::Dropdown>();
     auto* caption = SceneObject::Create("Caption", &back->Owner())->AddComponent<engine::Label>();
@@ -138,7 +138,7 @@ TEST_F(WidgetsTest, DropdownOpensChoosesAndClosesOnAClickOutside) {
     EXPECT_FALSE(dropdown->IsExpanded());
 }
 
-TEST_F(WidgetsTest, DropdownValueAlwaysNamesAnOption) {
+TEST_F(PlatformWidgetsTest, DropdownValueAlwaysNamesAnOption) {
     engine::Image* back = AddImage(*root, "Dropdown", {100, 600}, {500, 660});
     auto* dropdown = back->Owner().AddComponent<engine::Dropdown>();
     dropdown->SetValue(3);  // no options yet
@@ -150,7 +150,7 @@ TEST_F(WidgetsTest, DropdownValueAlwaysNamesAnOption) {
     }
 }
 
-TEST_F(WidgetsTest, LocalizedDropdownKeepsIdsAndShowsTranslations) {
+TEST_F(PlatformWidgetsTest, LocalizedDropdownKeepsIdsAndShowsTranslations) {
     engine::Localization::AddLanguage("English", {{"q.low", "Low"}, {"q.high", "High"}});
     engine::Localization::AddLanguage("Deutsch", {{"q.low", "Niedrig"}, {"q.high", "Hoch"}});
     engine::Localization::SetLanguage("English");
@@ -186,9 +186,9 @@ ScrollFixture MakeScroll(testsupport::UiTest& test, SceneObject& root, int rows,
     return {scroll, content};
 }
 
-class ScrollViewTest : public WidgetsTest {
+class ScrollViewTest : public PlatformWidgetsTest {
 public:
-    using WidgetsTest::AddImage;
+    using PlatformWidgetsTest::AddImage;
 };
 
 TEST_F(ScrollViewTest, NormalizedPositionMapsToTheContentAndIsDefinedWhenNothingScrolls) {
@@ -238,7 +238,7 @@ TEST_F(ScrollViewTest, DragScrollsWithinBoundsAndTheMaskLimitsHitsAndDrawing) {
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.0f, 0.001f);
 }
 
-TEST_F(WidgetsTest, LayoutElementsGivePreferredSizesAndFlexibleWeights) {
+TEST_F(PlatformWidgetsTest, LayoutElementsGivePreferredSizesAndFlexibleWeights) {
     engine::Image* row = AddImage(*root, "Row", {0, 0}, {1000, 100});
     auto* group = row->Owner().AddComponent<engine::HorizontalLayoutGroup>();
     group->SetChildControl(true, false);
