@@ -24,6 +24,7 @@ public:
     // Frames per second the loop aims for; 0 or less runs unpaced. Vertical sync is off.
     static int TargetFrameRate() { return targetFrameRate_; }
     static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static constexpr int kDefaultTargetFrameRate = 60;
 
     static void Quit();
 
@@ -41,7 +42,7 @@ public:
 
 private:
     static inline bool headless_ = false;
-    static inline int targetFrameRate_ = 60;
+    static inline int targetFrameRate_ = kDefaultTargetFrameRate;
 };
 
 }  // namespace engine

@@ -14,6 +14,8 @@ public:
     static void Set(std::string texture, glm::vec2 hotSpot, Mode mode = Mode::Auto);
     static const std::string& Texture() { return texture_; }
     static glm::vec2 HotSpot() { return hotSpot_; }
+    // Back to the system's pointer.
+    static void Reset() { Set({}, glm::vec2(0.0f)); }
 
 private:
     static inline std::string texture_;

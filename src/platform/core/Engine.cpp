@@ -7,10 +7,12 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Cursor.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 
@@ -561,6 +563,9 @@ void Engine::Reset() {
     Time::Reset();
     Input::Reset();
     Log::ClearRecent();
+    QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
+    Application::SetTargetFrameRate(Application::kDefaultTargetFrameRate);
+    Cursor::Reset();
     DateTime::SetClockForTests({});
     Files::SetWriteFaultForTests({});
     for (size_t i = 0; i < s.resetSteps.size(); ++i)

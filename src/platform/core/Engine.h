@@ -46,7 +46,8 @@ public:
 
     // A fresh start for the next test or duel: removes every object (with their hooks), routine and
     // queued callback, resets time and input, forgets the log's recent lines, the test clock and the
-    // test write fault, then runs the reset steps of the other platform libraries. What was registered
+    // test write fault, puts the quality level, the target frame rate and the pointer back to their
+    // defaults, then runs the reset steps added by other libraries. What was registered
     // (templates, scenes, asset classes, layers), the folders, the back end's screen and the random
     // sources stay as they are.
     static void Reset();

@@ -12,9 +12,10 @@ public:
     static int GetQualityLevel() { return level_; }
     // An index outside the levels is ignored.
     static void SetQualityLevel(int level);
+    static constexpr int kDefaultLevel = 2;
 
 private:
-    static inline int level_ = 2;
+    static inline int level_ = kDefaultLevel;
 };
 
 }  // namespace engine

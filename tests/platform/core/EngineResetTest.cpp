@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Application.h"
+#include "platform/core/Cursor.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/QualitySettings.h"
 #include "platform/localization/Localization.h"
 #include "platform/services/Haptics.h"
 #include "support/EngineTest.h"
@@ -21,6 +24,9 @@ TEST_F(EngineResetTest, LeavesNothingOfTheLastRunBehind) {
     engine::Log::Info("from the last run");
     engine::Localization::AddLanguage("Testish", {{"reset.probe", "probe"}});
     ASSERT_TRUE(engine::Localization::SetLanguage("Testish"));
+    engine::QualitySettings::SetQualityLevel(0);
+    engine::Application::SetTargetFrameRate(30);
+    engine::Cursor::Set("hand", {3, 4});
     int buzzes = 0;
     engine::Haptics::SetListener([&](const engine::Haptics::Call&) { ++buzzes; });
 
@@ -33,6 +39,9 @@ TEST_F(EngineResetTest, LeavesNothingOfTheLastRunBehind) {
     EXPECT_FALSE(Logged("from the last run"));
     EXPECT_FALSE(engine::Localization::HasTranslation("reset.probe"));
     EXPECT_NE(engine::Localization::CurrentLanguage(), "Testish");
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), engine::QualitySettings::kDefaultLevel);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), engine::Application::kDefaultTargetFrameRate);
+    EXPECT_EQ(engine::Cursor::Texture(), "");
     engine::Haptics::Success();
     EXPECT_EQ(buzzes, 0);
 }
