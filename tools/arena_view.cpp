@@ -24,8 +24,10 @@
 #include "combat/weapons/WeaponBase.h"
 #include "content/app/AudioContent.h"
 #include "devtools/DuelWeapons.h"
-#include "match/CharacterCreatorInfo.h"
-#include "match/GameManagerDuel.h"
+#include "match/spawning/CharacterCreatorInfo.h"
+#include "match/levels/LevelManagerInfo.h"
+#include "match/loading/OnGameReadyEvents.h"
+#include "match/managers/GameManagerBounty.h"
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/AssetDatabase.h"
@@ -96,7 +98,7 @@ struct Match {
     Side player, enemy;
     int number = 0;
     bool over = false;
-    engine::Ref<GameManagerDuel> manager;
+    engine::Ref<GameManagerBounty> manager;
 };
 
 Match& Current() {
@@ -120,6 +122,8 @@ void Follow(Side& side) {
     });
 }
 
+void Configure(GameManagerBounty& manager, const Options& options);
+
 void BuildScene(const Options& options) {
     using engine::AssetDatabase;
     Match& m = Current();
@@ -127,31 +131,43 @@ void BuildScene(const Options& options) {
     m.over = false;
     m.player = {};
     m.enemy = {};
-    engine::Templates::Instantiate("Arena");
     if (options.manual) {
         ControlSetting::Store(options.controls);
         engine::Templates::Instantiate("Game Input");
     }
-    auto* managerObject = engine::SceneObject::Create("GameManager");
-    auto* manager = managerObject->AddComponent<GameManagerDuel>();
-    manager->playerCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator");
-    manager->enemyCreator = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/EnemyCreator");
-    manager->playerWeapon = devtools::DuelWeapons::Load(options.playerWeapon);
-    manager->enemyWeapon = devtools::DuelWeapons::Load(options.enemyWeapon);
+    // The match is the bounty level's, built by the level loader; its manager takes our sides just
+    // before it sets up.
+    static engine::Subscription loaded;
+    OnGameReadyEvents::InstanceOrNew();
+    loaded = OnGameReadyEvents::SubscribeToLoad([options] {
+        OnGameReadyEvents::UnsubscribeFromLoad(loaded);
+        if (GameManagerBounty* manager = GameManagerBounty::Instance()) Configure(*manager, options);
+    });
+    LevelManagerInfo::Require().LoadLevel(AssetDatabase::Load<LevelInfo>("Data/Levels/Bounty"));
+}
+
+void Configure(GameManagerBounty& target, const Options& options) {
+    using engine::AssetDatabase;
+    Match& m = Current();
+    GameManagerBounty* manager = &target;
+    manager->playerCreator.asset = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator");
+    manager->enemyCreator.asset = AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/EnemyCreator");
+    manager->playerWeapon.asset = devtools::DuelWeapons::Load(options.playerWeapon);
+    manager->enemyWeapon.asset = devtools::DuelWeapons::Load(options.enemyWeapon);
     m.manager = manager;
     manager->OnGameSetup.Subscribe([manager, manual = options.manual] {
         Match& match = Current();
         match.player.character = manager->Player;
-        match.enemy.character = manager->Enemy;
+        match.enemy.character = manager->CurrentEnemy;
         if (manual) {
             InputHelper::Select(GameInputManager::Instance());  // the person's hands, through PlayerInput
         } else {
             auto* a = manager->Player->Owner().AddComponent<ScriptedDuelist>();
             a->self = manager->Player;
-            a->opponent = manager->Enemy;
+            a->opponent = manager->CurrentEnemy;
         }
-        auto* b = manager->Enemy->Owner().AddComponent<ScriptedDuelist>();
-        b->self = manager->Enemy;
+        auto* b = manager->CurrentEnemy->Owner().AddComponent<ScriptedDuelist>();
+        b->self = manager->CurrentEnemy;
         b->opponent = manager->Player;
         Follow(match.player);
         Follow(match.enemy);
@@ -159,7 +175,7 @@ void BuildScene(const Options& options) {
     manager->OnComplete.Subscribe([manager](bool win) {
         Match& match = Current();
         match.over = true;
-        const float time = engine::Time::ScaledTime() - manager->FightStartTime();
+        const float time = engine::Time::ScaledTime() - manager->startTime;
         // The killing hit is reported to its shooter right after the death: print a frame later.
         engine::Engine::Post([win, time] {
             Match& match = Current();

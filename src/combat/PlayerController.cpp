@@ -6,7 +6,7 @@
 #include "app/ComponentExtensions.h"
 #include "combat/weapons/WeaponBase.h"
 #include "combat/weapons/WeaponInfoBase.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"

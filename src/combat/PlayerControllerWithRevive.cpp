@@ -1,6 +1,6 @@
 #include "combat/PlayerControllerWithRevive.h"
 
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 
 void PlayerControllerWithRevive::TakeDamage(uint64_t damage) {
     if (Invincible || waitingForRevive) return;

@@ -6,6 +6,8 @@
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
 #include "devtools/DuelWeapons.h"
+#include "match/levels/LevelManagerInfo.h"
+#include "platform/core/AssetDatabase.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -20,6 +22,7 @@ namespace devtools {
 namespace {
 constexpr double kFrameTime = 1.0 / 60.0;
 constexpr int kFramesShownAfterTheEnd = 150;
+constexpr const char* kDuelLevel = "Data/Levels/Bounty";
 constexpr float kStartDeadline = 10.0f;  // seconds of game time; the countdown takes 1.5
 }  // namespace
 
@@ -30,12 +33,14 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
     }
     engine::Engine::Reset();
     engine::Random::Seed(config.seed);
-    engine::Templates::Instantiate("Arena");
     if (config.playerControls) {
         ControlSetting::Store(*config.playerControls);
         engine::Templates::Instantiate("Game Input");
     }
-    return *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
+    auto& referee = *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
+    // The duel is the bounty level, made the one way every match is made.
+    LevelManagerInfo::Require().LoadLevel(engine::AssetDatabase::Load<LevelInfo>(kDuelLevel));
+    return referee;
 }
 
 DuelResult Duel::Run(const DuelConfig& config) {

@@ -8,8 +8,9 @@
 #include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "devtools/DuelWeapons.h"
-#include "match/CharacterCreatorInfo.h"
-#include "match/GameManagerDuel.h"
+#include "match/loading/OnGameReadyEvents.h"
+#include "match/spawning/CharacterCreatorInfo.h"
+#include "platform/core/Engine.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -39,33 +40,51 @@ std::shared_ptr<WeaponInfoBase> WeaponFor(const std::string& name, const PlayerA
 }  // namespace
 
 void DuelReferee::OnCreated() {
+    OnGameReadyEvents::InstanceOrNew();
+    loaded_ = OnGameReadyEvents::SubscribeToLoad([this] { OnLoaded(); });
+}
+
+void DuelReferee::OnRemoved() {
+    OnGameReadyEvents::UnsubscribeFromLoad(loaded_);
+}
+
+// The match tree stands and its manager is about to set up: it plays with the duel's characters.
+void DuelReferee::OnLoaded() {
+    OnGameReadyEvents::UnsubscribeFromLoad(loaded_);
+    GameManagerBounty* manager = GameManagerBounty::Instance();
+    if (!manager) throw std::runtime_error("The bounty level built no bounty match");
     auto brain = engine::AssetDatabase::Load<PlayerAIInfoBase>(config_.brainInfo);
-    auto* manager = engine::SceneObject::Create("GameManager", &Owner())->AddComponent<GameManagerDuel>();
     // The left side wears the player's look; both sides play under the same brain.
-    manager->playerCreator = Creator("Player Character", config_.brainInfo, brain);
-    manager->enemyCreator = Creator("Enemy Character", config_.brainInfo, brain);
-    manager->playerWeapon = WeaponFor(config_.weapons[0], *brain);
-    manager->enemyWeapon = WeaponFor(config_.weapons[1], *brain);
+    manager->playerCreator.asset = Creator("Player Character", config_.brainInfo, brain);
+    manager->enemyCreator.asset = Creator("Enemy Character", config_.brainInfo, brain);
+    manager->playerWeapon.asset = WeaponFor(config_.weapons[0], *brain);
+    manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *brain);
     manager->OnGameSetup.Subscribe(Owner(), [this] { OnSetup(); });
     manager->OnComplete.Subscribe(Owner(),
                                   [this](bool leftWon) { End(leftWon ? DuelSide::Left : DuelSide::Right); });
     match_ = manager;
 }
 
+// The match gave the enemy its brain; the left side gets the same one unless a person plays it. Both
+// brains keep the same rhythm, so shots of the two sides often land in one frame and the side that
+// acts first wins a close fight: a toss of the seed decides which side that is (the brain added first
+// acts first).
 void DuelReferee::OnSetup() {
     PlayerController* left = Character(DuelSide::Left);
     PlayerController* right = Character(DuelSide::Right);
-    // Both brains keep the same rhythm, so shots of the two sides often land in one frame and the side
-    // that acts first wins a close fight: a toss of the seed decides which side that is.
     const bool rightFirst = (config_.seed & 1u) != 0;
-    for (auto [me, enemy] : rightFirst ? std::array{std::pair{right, left}, std::pair{left, right}}
-                                       : std::array{std::pair{left, right}, std::pair{right, left}}) {
-        if (me == left && config_.playerControls) continue;  // the person's side
+    const bool leftThinks = !config_.playerControls;
+    if (!rightFirst && leftThinks) {
+        if (auto* given = right->Owner().GetComponent<CharacterAI>()) engine::Engine::Destroy(*given);
+    }
+    auto think = [](PlayerController* me, PlayerController* enemy) {
         auto* brain = me->Owner().AddComponent<CharacterAI>();
         brain->Me = me;
         brain->Enemy = enemy;
         brain->Setup();
-    }
+    };
+    if (leftThinks) think(left, right);
+    if (!rightFirst && leftThinks) think(right, left);
     Follow(0);
     Follow(1);
     if (config_.playerControls) InputHelper::Select(GameInputManager::Instance());
@@ -101,7 +120,7 @@ void DuelReferee::Follow(int side) {
 void DuelReferee::Tick() {
     if (over_ || !FightStarted()) return;
     if (MatchTime() >= config_.timeLimit) {
-        if (GameManagerDuel* match = match_.Get()) match->StopGame();
+        if (GameManagerBounty* match = match_.Get()) match->StopGame();
         End(DuelSide::None);
     }
 }
@@ -114,21 +133,21 @@ void DuelReferee::End(DuelSide winner) {
 }
 
 bool DuelReferee::FightStarted() const {
-    const GameManagerDuel* match = match_.Get();
-    return match && match->FightStartTime() >= 0.0f;
+    const GameManagerBounty* match = match_.Get();
+    return match && match->startTime >= 0.0f;
 }
 
 float DuelReferee::MatchTime() const {
     if (!FightStarted()) return 0.0f;
     const float now = over_ ? endTime_ : engine::Time::ScaledTime();
-    return now - match_->FightStartTime();
+    return now - match_->startTime;
 }
 
 PlayerController* DuelReferee::Character(DuelSide side) const {
-    const GameManagerDuel* match = match_.Get();
+    const GameManagerBounty* match = match_.Get();
     if (!match) return nullptr;
     if (side == DuelSide::Left) return match->Player.Get();
-    if (side == DuelSide::Right) return match->Enemy.Get();
+    if (side == DuelSide::Right) return match->CurrentEnemy.Get();
     return nullptr;
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "devtools/DuelTypes.h"
-#include "match/GameManagerDuel.h"
+#include "match/managers/GameManagerBounty.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -11,15 +11,17 @@ class PlayerController;
 
 namespace devtools {
 
-// Runs one duel in the arena: makes the match, puts a standard enemy brain on each character with the
-// other as its opponent, counts shots, hits and headshots per side, and ends the fight at the time
-// limit. Its statistics are final once IsOver.
+// Runs one duel of the bounty level: once the level's match tree is built it gives the match both
+// characters under the standard enemy brain and their weapons, puts the brain on the player's side too,
+// counts shots, hits and headshots per side, and ends the fight at the time limit. Its statistics are final
+// once IsOver.
 class DuelReferee : public engine::Component {
 public:
     DuelReferee() = default;
     explicit DuelReferee(DuelConfig config) : config_(std::move(config)) {}
 
     void OnCreated() override;
+    void OnRemoved() override;
     void Tick() override;
 
     bool IsOver() const { return over_; }
@@ -28,7 +30,7 @@ public:
     float MatchTime() const;
     DuelResult Result() const;
     PlayerController* Character(DuelSide side) const;
-    GameManagerDuel* Match() const { return match_.Get(); }
+    GameManagerBounty* Match() const { return match_.Get(); }
     const DuelConfig& Config() const { return config_; }
 
 private:
@@ -36,12 +38,14 @@ private:
         DuelSideStats stats;
         uint64_t pendingDamage = 0;  // the side's last loss of health, not yet claimed by a hit
     };
+    void OnLoaded();
     void OnSetup();
     void Follow(int side);
     void End(DuelSide winner);
 
     DuelConfig config_;
-    engine::Ref<GameManagerDuel> match_;
+    engine::Ref<GameManagerBounty> match_;
+    engine::Subscription loaded_;
     std::array<Counter, 2> counters_;
     DuelSide winner_ = DuelSide::None;
     bool over_ = false;

@@ -1,12 +1,23 @@
 #include "match/MatchAssets.h"
 
-#include "match/CharacterCreatorInfo.h"
-#include "match/LevelInfo.h"
-#include "match/LevelManagerInfo.h"
+#include "match/levels/LevelInfo.h"
+#include "match/levels/LevelManagerInfo.h"
+#include "match/loading/GameBossLoaderInfo.h"
+#include "match/loading/GameLevelLoaderInfo.h"
+#include "match/loading/GameLoaderOverrideInfo.h"
+#include "match/loading/GameMultipleEnemiesLoaderInfo.h"
+#include "match/loading/GameXMinionsOnTimeLoaderInfo.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/AssetDatabase.h"
 
 void RegisterMatchAssets() {
-    engine::AssetTypes::Register<CharacterCreatorInfo>("CharacterCreatorInfo");
-    engine::AssetTypes::Register<LevelInfo>("LevelInfo");
-    engine::AssetTypes::Register<LevelManagerInfo>("LevelManagerInfo");
+    using engine::AssetTypes;
+    AssetTypes::Register<CharacterCreatorInfo>("CharacterCreatorInfo");
+    AssetTypes::Register<LevelInfo>("LevelInfo");
+    AssetTypes::Register<LevelManagerInfo>("LevelManagerInfo");
+    AssetTypes::Register<GameLevelLoaderInfo>("GameLevelLoaderInfo");
+    AssetTypes::Register<GameLoaderOverrideInfo>("GameLoaderOverrideInfo");
+    AssetTypes::Register<GameBossLoaderInfo>("GameBossLoaderInfo");
+    AssetTypes::Register<GameMultipleEnemiesLoaderInfo>("GameMultipleEnemiesLoaderInfo");
+    AssetTypes::Register<GameXMinionsOnTimeLoaderInfo>("GameXMinionsOnTimeLoaderInfo");
 }

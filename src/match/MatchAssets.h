@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the match's data-asset classes (the character creator's choices).
+// Registers the match's data-asset classes: levels, the registry, loader descriptions, creators.
 void RegisterMatchAssets();

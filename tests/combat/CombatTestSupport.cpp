@@ -1,8 +1,8 @@
 #include "CombatTestSupport.h"
 
 #include "GameMain.h"
-#include "match/CharacterCreatorInfo.h"
-#include "match/CharacterSpawner.h"
+#include "match/spawning/CharacterCreatorInfo.h"
+#include "match/spawning/CharacterSpawner.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Templates.h"
 

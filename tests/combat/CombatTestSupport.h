@@ -8,10 +8,17 @@
 #include "combat/PlayerInfo.h"
 #include "combat/weapons/WeaponInfo.h"
 #include "combat/weapons/WeaponInfoBase.h"
-#include "match/EnvironmentManager.h"
+#include "match/environment/EnvironmentManager.h"
+#include "match/managers/GameManagerBase.h"
 #include "support/EngineTest.h"
 
 namespace combattest {
+
+// A match manager with nothing of its own, for the fight's "is the match playing" rule.
+class PlainMatch : public GameManagerBase {
+public:
+    void RestartGame() override {}
+};
 
 // The game's content with the arena built: both characters spawned on their stacks (no match manager,
 // so damage always counts) and given time to land.

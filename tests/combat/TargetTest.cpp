@@ -9,8 +9,8 @@
 #include "combat/PlayerControllerWithRevive.h"
 #include "combat/Target.h"
 #include "combat/TargetWithHit.h"
-#include "match/CharacterSpawner.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
+#include "match/spawning/CharacterSpawner.h"
 #include "platform/core/Engine.h"
 
 using combattest::CombatTest;
@@ -94,7 +94,7 @@ TEST_F(CombatTest, CharacterTakesDamageOnlyWithoutAMatchOrWhileTheMatchIsPlaying
         SCOPED_TRACE(c.name);
         if (c.withMatch && !matchObject) {
             matchObject = engine::SceneObject::Create("GameManager");
-            matchObject->AddComponent<GameManagerBase>();
+            matchObject->AddComponent<combattest::PlainMatch>();
         }
         if (matchObject) GameManagerBase::InstanceBase()->IsPlaying = c.playing;
         duel.enemy->SetBaseHealth(800);
@@ -104,8 +104,8 @@ TEST_F(CombatTest, CharacterTakesDamageOnlyWithoutAMatchOrWhileTheMatchIsPlaying
 }
 
 TEST_F(CombatTest, SecondMatchManagerRemovesItselfAndTheFirstKeepsServing) {
-    auto* first = engine::SceneObject::Create("A")->AddComponent<GameManagerBase>();
-    auto* second = engine::SceneObject::Create("B")->AddComponent<GameManagerBase>();
+    auto* first = engine::SceneObject::Create("A")->AddComponent<combattest::PlainMatch>();
+    auto* second = engine::SceneObject::Create("B")->AddComponent<combattest::PlainMatch>();
     EXPECT_EQ(GameManagerBase::InstanceBase(), first);
     EXPECT_TRUE(second->IsBeingDestroyed());
     first->Complete(true);

@@ -12,7 +12,7 @@
 #include "combat/weapons/WeaponInfoShotgun.h"
 #include "combat/weapons/WeaponModify.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
-#include "match/CharacterCreatorInfo.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"

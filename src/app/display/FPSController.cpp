@@ -2,7 +2,7 @@
 
 #include "app/settings/LimitFramerateSetting.h"
 #include "app/settings/PreferencesManager.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/Application.h"
 
 void FPSController::SetTarget(int target) {

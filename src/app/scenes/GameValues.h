@@ -1,7 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "match/CharacterCreatorInfo.h"
+#include "match/levels/LevelManagerInfo.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/DataAsset.h"
 
 // The registry of the game's catalogues: one data asset under "Data/" that references every catalogue.
@@ -16,7 +17,7 @@ public:
     engine::AssetRef<engine::DataAsset> m_skillTree;
     engine::AssetRef<engine::DataAsset> m_achivementsDB;
     engine::AssetRef<CharacterCreatorInfo> m_playerCreator;
-    engine::AssetRef<engine::DataAsset> m_levelManager;
+    engine::AssetRef<LevelManagerInfo> m_levelManager;
     engine::AssetRef<engine::DataAsset> survivalWorldsDB;
 
     engine::DataAsset* WeaponsDB() const { return m_weaponsDB.Get(); }
@@ -26,7 +27,7 @@ public:
     engine::DataAsset* SkillTree() const { return m_skillTree.Get(); }
     engine::DataAsset* AchievementsDB() const { return m_achivementsDB.Get(); }
     CharacterCreatorInfo* PlayerCreator() const { return m_playerCreator.Get(); }
-    engine::DataAsset* LevelManager() const { return m_levelManager.Get(); }
+    LevelManagerInfo* LevelManager() const { return m_levelManager.Get(); }
     engine::DataAsset* SurvivalWorldsDB() const { return survivalWorldsDB.Get(); }
 
     template <class V>

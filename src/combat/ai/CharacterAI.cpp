@@ -2,7 +2,7 @@
 
 #include "combat/PlayerController.h"
 #include "combat/ai/PlayerAIInfoBase.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 

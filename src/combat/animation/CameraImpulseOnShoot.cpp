@@ -4,7 +4,7 @@
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 
 void CameraImpulseOnShoot::OnCreated() {
     Subscribe();

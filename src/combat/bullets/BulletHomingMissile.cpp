@@ -9,7 +9,7 @@
 #include "combat/bullets/RicochetSurface.h"
 #include "combat/weapons/WeaponBase.h"
 #include "combat/weapons/WeaponInfoBazooka.h"
-#include "match/EnvironmentManager.h"
+#include "match/environment/EnvironmentManager.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics2D.h"
 

@@ -7,7 +7,7 @@
 #include "combat/bullets/BulletImpactEffectPool.h"
 #include "combat/bullets/RicochetSurface.h"
 #include "combat/weapons/WeaponBase.h"
-#include "match/EnvironmentManager.h"
+#include "match/environment/EnvironmentManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collision2D.h"
 

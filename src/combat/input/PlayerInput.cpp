@@ -3,7 +3,7 @@
 #include "combat/PlayerController.h"
 #include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/Time.h"
 
 namespace {

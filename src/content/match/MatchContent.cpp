@@ -6,6 +6,7 @@ namespace content {
 
 void RegisterMatchContent() {
     RegisterMatchAssets();
+    RegisterMatchTemplates();
 }
 
 }  // namespace content

@@ -2,7 +2,8 @@
 
 namespace content {
 
-// The match's data-asset classes.
+// The match's data-asset classes and the templates of a match tree's steps.
 void RegisterMatchContent();
+void RegisterMatchTemplates();
 
 }  // namespace content

@@ -4,7 +4,7 @@
 
 #include "content/ui/MenuLook.h"
 #include "content/ui/MenuTemplates.h"
-#include "match/LevelInfo.h"
+#include "match/levels/LevelInfo.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/MainMenu.h"
 
 #include "app/SingleInstance.h"
-#include "match/LevelManagerInfo.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "ui/MenuNavigation.h"

@@ -1,7 +1,7 @@
 #include "ui/menus/StartGameMenu.h"
 
 #include "app/ComponentExtensions.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
 

@@ -1,8 +1,8 @@
 #include "ui/menus/StartGameMenuSelector.h"
 
 #include "app/RoutineExtensions.h"
-#include "match/GameManagerStory.h"
-#include "match/GameManagerSurvival.h"
+#include "match/managers/GameManagerStory.h"
+#include "match/managers/GameManagerSurvival.h"
 
 void StartGameMenuSelector::OnCreated() {
     if (!active) return;

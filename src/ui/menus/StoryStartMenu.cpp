@@ -1,14 +1,14 @@
 #include "ui/menus/StoryStartMenu.h"
 
-#include "match/GameManagerStory.h"
-#include "match/LevelManagerInfo.h"
+#include "match/managers/GameManagerStory.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
 
 void StoryStartMenu::OnCreated() {
     LevelManagerInfo* registry = LevelManagerInfo::Instance();
-    LevelInfo* level = registry ? registry->PlayingLevel() : nullptr;
+    LevelInfo* level = registry ? registry->PlayingLevel().get() : nullptr;
     if (!level) return;
     if (chapterTxt) chapterTxt->SetId(level->GetChapter().nameId);
     if (lvlTxt) lvlTxt->SetId(level->nameId);

@@ -7,7 +7,7 @@
 #include "BrainTestSupport.h"
 #include "combat/DetectPlatformManagerShots.h"
 #include "combat/ai/CharacterAI.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Time.h"
 
@@ -77,7 +77,7 @@ TEST_F(CharacterAITest, TheBrainIdlesWhileTheMatchIsNotPlayingOrASideIsMissing) 
     LoggingBrain& ai = AddLoggingBrain();
     EXPECT_FALSE(ai.IsNotUpdating()) << "without a match the brain runs";
 
-    auto* match = engine::SceneObject::Create("GameManager")->AddComponent<GameManagerBase>();
+    auto* match = engine::SceneObject::Create("GameManager")->AddComponent<combattest::PlainMatch>();
     match->IsPlaying = false;
     EXPECT_TRUE(Run(12).empty());
     match->IsPlaying = true;

@@ -9,7 +9,7 @@
 #include "combat/input/GameInputManager.h"
 #include "combat/input/PlayerInput.h"
 #include "combat/weapons/WeaponBase.h"
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
@@ -60,7 +60,7 @@ TEST_F(PlayerInputTest, AHopWaitsAFifthOfASecondForTheMatchToPlay) {
         game::RegisterContent();
         const Duel duel = Start(TestPistol());
         ASSERT_TRUE(input_ && input_->hasEvents);
-        auto* match = engine::SceneObject::Create("Match")->AddComponent<GameManagerBase>();
+        auto* match = engine::SceneObject::Create("Match")->AddComponent<combattest::PlainMatch>();
         match->IsPlaying = false;
         Platform* start = duel.player->CurrentPlatform();
         GameInputManager::Instance()->Up({-1, -1});

@@ -4,9 +4,9 @@
 
 #include "app/scenes/GameValues.h"
 #include "content/ui/MenuTemplates.h"
-#include "match/GameManagerStory.h"
-#include "match/GameManagerSurvival.h"
-#include "match/LevelManagerInfo.h"
+#include "match/managers/GameManagerStory.h"
+#include "match/managers/GameManagerSurvival.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
 #include "support/UiTest.h"
@@ -23,6 +23,12 @@
 using engine::SceneObject;
 
 namespace {
+
+// A match manager of no particular kind.
+class PlainMatch : public GameManagerBase {
+public:
+    void RestartGame() override {}
+};
 
 // The menu scene of the "Game" scene, on a 1920 x 1080 screen.
 class MainMenuTest : public testsupport::UiTest {
@@ -69,7 +75,7 @@ TEST_F(MainMenuTest, PlayLoadsTheGameModeOnceAndStopPlayingComesBack) {
     Click(*Find("Play"));
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(LevelLoaders(), 1);
-    EXPECT_EQ(registry->PlayingLevel(), menu->gameMode.get());
+    EXPECT_EQ(registry->PlayingLevel(), menu->gameMode);
     EXPECT_EQ(registry->PlayingLevel()->id, "bounty");
     EXPECT_TRUE(MenuNavigation::Instance()->PauseNavigation);
     Frames(20);
@@ -139,7 +145,7 @@ TEST_F(StartMenusTest, StartMenusHandTheFocusToTheMatchAndTheSelectorPicksByMatc
         SceneObject* match = SceneObject::Create("Match");
         if (std::string(c.kind) == "story") match->AddComponent<GameManagerStory>();
         if (std::string(c.kind) == "survival") match->AddComponent<GameManagerSurvival>();
-        if (std::string(c.kind) == "duel") match->AddComponent<GameManagerBase>();
+        if (std::string(c.kind) == "duel") match->AddComponent<PlainMatch>();
         engine::Engine::BeginBuild();
         SceneObject* holder = SceneObject::Create("Start Menus", root);
         auto* selector = holder->AddComponent<StartGameMenuSelector>();
@@ -155,7 +161,7 @@ TEST_F(StartMenusTest, StartMenusHandTheFocusToTheMatchAndTheSelectorPicksByMatc
     }
 
     // A start menu selects "game" half a second after it appears, again on every start click.
-    SceneObject::Create("Match")->AddComponent<GameManagerBase>();
+    SceneObject::Create("Match")->AddComponent<PlainMatch>();
     auto* start = SceneObject::Create("Start", root)->AddComponent<StartGameMenu>();
     Frames(20);
     EXPECT_NE(InputManager::CurrentFocus(), std::optional<std::string>(InputHelper::GameFocus()));

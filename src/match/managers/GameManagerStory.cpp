@@ -1,4 +1,4 @@
-#include "match/GameManagerStory.h"
+#include "match/managers/GameManagerStory.h"
 
 void GameManagerStory::PlayCinematic(bool setup, bool start) {
     if (setup) SetupGame();

@@ -1,5 +1,5 @@
 #pragma once
-#include "match/GameManagerBase.h"
+#include "match/managers/GameManagerBase.h"
 
 // The kind of match manager of story levels (its matches are built by the match flow). Without a
 // cut-scene controller, PlayCinematic sets up and starts at once.
@@ -7,4 +7,5 @@ class GameManagerStory : public GameManagerBase {
 public:
     static GameManagerStory* InstanceStory() { return dynamic_cast<GameManagerStory*>(InstanceBase()); }
     void PlayCinematic(bool setup, bool start);
+    void RestartGame() override {}
 };

@@ -1,8 +1,8 @@
-#include "match/EnvironmentManager.h"
+#include "match/environment/EnvironmentManager.h"
 
-#include "combat/PlayerController.h"
 #include "app/SingleInstance.h"
-#include "match/CharacterSpawner.h"
+#include "combat/PlayerController.h"
+#include "match/spawning/CharacterSpawner.h"
 
 void EnvironmentManager::OnCreated() {
     ClaimSingleInstance(instance_, *this);

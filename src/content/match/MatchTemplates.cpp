@@ -1,0 +1,93 @@
+// The bounty level's match tree, as the editor would have laid it out: the manager, the pause menu
+// with its button, the HUD root, the result screen, the tutorial runner (no steps yet). The level
+// environment is the combat's "Arena".
+#include "content/match/MatchContent.h"
+#include "content/ui/UiBuilder.h"
+#include "match/hud/HUDManager.h"
+#include "match/managers/GameManagerBounty.h"
+#include "match/managers/MatchEndScreen.h"
+#include "match/pause/PauseMenu.h"
+#include "match/spawning/CharacterCreatorInfo.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "tutorials/TutorialManagerBase.h"
+#include "ui/UIAlphaAnimation.h"
+#include "ui/UIAnimator.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using namespace content::uikit;
+
+UIAnimator* Fade(SceneObject& o, float duration) {
+    auto* group = o.AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    group->interactable = false;
+    auto* animator = o.AddComponent<UIAnimator>();
+    auto* fade = o.AddComponent<UIAlphaAnimation>();
+    fade->info.cg = group;
+    fade->info.duration = duration;
+    animator->animations.emplace_back(fade);
+    return animator;
+}
+
+void BuildBountyManager(SceneObject& root) {
+    auto* manager = root.AddComponent<GameManagerBounty>();
+    manager->enemyCreator.path = "Data/Levels/BountyEnemyCreator";
+    manager->enemyCreator.asset =
+        engine::AssetDatabase::Load<CharacterCreatorInfo>(manager->enemyCreator.path);
+}
+
+void BuildPauseMenu(SceneObject& root) {
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1920, 1080};
+    canvas->sortingOrder = 20;
+    root.AddComponent<engine::RectTransform>();
+
+    engine::Button* pause = TextButton(root, "Pause Button", {{1, 1}, {1, 1}, {-90, -90}, {120, 120}}, "II",
+                                       Color::FromHex("#2b3a4a"), {});
+    UIAnimator* buttonFade = Fade(pause->Owner(), 0.2f);
+
+    engine::Image* shade = Panel(root, "Menu", Place::Fill(), Color(0, 0, 0, 0.6f));
+    SceneObject& menuObject = shade->Owner();
+    UIAnimator* menuFade = Fade(menuObject, 0.2f);
+    auto* overlay = menuObject.AddComponent<engine::Button>();
+    engine::Image* card = Panel(menuObject, "Card", Place::Centre({760, 560}), Color::FromHex("#1d2b3a"));
+    Localize(*Text(card->Owner(), "Title", Place::Centre({700, 110}, {0, 180}), "Paused", 70), "pause.title");
+    engine::Button* resume = TextButton(card->Owner(), "Continue", Place::Centre({560, 120}, {0, 20}),
+                                        "Continue", Color::FromHex("#3f9d5a"), {});
+    Localize(*resume->Owner().GetComponentInChildren<engine::Label>(), "pause.continue");
+    engine::Button* cancel = TextButton(card->Owner(), "Cancel", Place::Centre({560, 120}, {0, -150}),
+                                        "Leave the match", Color::FromHex("#b8463a"), {});
+    Localize(*cancel->Owner().GetComponentInChildren<engine::Label>(), "pause.cancel");
+
+    auto* menu = menuObject.AddComponent<PauseMenu>();
+    menu->animator = menuFade;
+    menu->menuId = menu->menuName = "pause";
+    menu->pauseButtonAnimation = buttonFade;
+    menu->pauseButton = pause;
+    menu->continueButton = resume;
+    menu->cancelButton = cancel;
+    menu->overlayButton = overlay;
+}
+
+}  // namespace
+
+void RegisterMatchTemplates() {
+    engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
+    engine::Templates::Register("Pause Menu", BuildPauseMenu);
+    engine::Templates::Register("Match HUD", [](SceneObject& root) { root.AddComponent<HUDManager>(); });
+    engine::Templates::Register("Match End Screen",
+                                [](SceneObject& root) { root.AddComponent<MatchEndScreen>(); });
+    engine::Templates::Register("Match Tutorial", [](SceneObject& root) {
+        root.AddComponent<Utilities::Tutorial::DefaultTutorialManager>();
+    });
+}
+
+}  // namespace content
