@@ -1,5 +1,7 @@
 #include "app/settings/ControlSettings.h"
 
+#include "persistence/user/UserInfo.h"
+
 namespace Utilities::Preferences {
 
 std::optional<int> ControlSettings::ModeOf(const std::string& value) const {
@@ -11,8 +13,10 @@ std::optional<int> ControlSettings::ModeOf(const std::string& value) const {
 void ControlSettings::ApplyValue(const PreferenceValue& value) {
     const std::string* v = std::get_if<std::string>(&value);
     if (!v) return;
-    // SLOT: the user-state root's touch movement type takes this mode once it exists.
-    if (const auto mode = ModeOf(*v)) appliedMode_ = *mode;
+    if (const auto mode = ModeOf(*v)) {
+        appliedMode_ = *mode;
+        UserInfo::SetTouchMovementType(static_cast<::TouchMovementType>(*mode));
+    }
 }
 
 }  // namespace Utilities::Preferences

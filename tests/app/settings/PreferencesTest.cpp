@@ -11,6 +11,7 @@
 #include "app/settings/screens/GeneralSettings.h"
 #include "app/settings/screens/VideoSettings.h"
 #include "content/app/PreferencesContent.h"
+#include "persistence/user/UserInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/PreferenceStore.h"
@@ -162,6 +163,10 @@ TEST_F(PreferencesTest, GeneralScreenSwitchesLanguageAndControlModeAndTheNextSta
     controls->SetValue(1);
     EXPECT_EQ(PreferenceStore::GetString("settings.controls"), ControlSettings::kTap);
     EXPECT_EQ(ControlSettings::AppliedMode(), 1);
+    EXPECT_EQ(UserInfo::TouchMovementType(), TouchMovementType::Tap);
+    controls->SetValue(0);
+    EXPECT_EQ(UserInfo::TouchMovementType(), TouchMovementType::Swipe);
+    controls->SetValue(1);
     engine::Localization::OnLanguageChanged().Unsubscribe(sub);
 
     // The next start: a fresh run applies what was stored.
