@@ -34,6 +34,13 @@ protected:
         engine::Files::WriteAtomic(SavesPath(name), bytes);
     }
 
+    // The record the signed-out document stores under a key; null without one.
+    template <class T>
+    static std::shared_ptr<T> StoredRecord(const std::string& key) {
+        auto document = DocumentFile();
+        return document ? document->Read<T>(key) : nullptr;
+    }
+
     // The amount the signed-out document stores under a balance's key; none without a record.
     static std::optional<mpz_class> StoredAmount(const std::string& key,
                                                  const std::string& file = "save.json") {

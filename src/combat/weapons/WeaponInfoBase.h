@@ -34,6 +34,8 @@ public:
     RecoilData recoil;
     int32_t cost = 1000;
     bool purchasable = true;
+    // The weapon line holding this weapon, set when the weapons catalogue indexes it (not stored).
+    std::weak_ptr<engine::DataAsset> container;
 
     // The weapon held by `character`; a weapon without a holder is neither drawn nor able to fire.
     // Throws std::invalid_argument for a holder without an info asset.

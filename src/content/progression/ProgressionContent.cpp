@@ -1,7 +1,10 @@
 #include "content/progression/ProgressionContent.h"
 
 #include "platform/core/AssetDatabase.h"
+#include "progression/skills/SkillContainerAssetBase.h"
+#include "progression/skills/SkillTreeAsset.h"
 #include "progression/skins/SkinInfo.h"
+#include "progression/weapons/WeaponsDB.h"
 #include "progression/skins/SkinStyleAsset.h"
 #include "progression/skins/SkinsDB.h"
 #include "progression/skins/SkinsPurchasableInfo.h"
@@ -14,6 +17,14 @@ void RegisterProgressionContent() {
     AssetTypes::Register<SkinStyleAsset>("SkinStyleAsset");
     AssetTypes::Register<SkinsPurchasableInfo>("SkinsPurchasableInfo");
     AssetTypes::Register<SkinsDB>("SkinsDB");
+    AssetTypes::Register<SkillTreeAsset>("SkillTreeAsset");
+    AssetTypes::Register<WeaponContainerAsset>("WeaponContainerAsset");
+    AssetTypes::Register<WeaponsDB>("WeaponsDB");
+    AssetTypes::Register<DamageSkillContainerAsset>("DamageSkillContainerAsset");
+    AssetTypes::Register<HealthSkillContainerAsset>("HealthSkillContainerAsset");
+    AssetTypes::Register<BulletSpeedSkillContainerAsset>("BulletSpeedSkillContainerAsset");
+    AssetTypes::Register<MovementSpeedContainerAsset>("MovementSpeedContainerAsset");
+    AssetTypes::Register<ReloadTimeContainerAsset>("ReloadTimeContainerAsset");
     RegisterSkinTemplates();
 }
 

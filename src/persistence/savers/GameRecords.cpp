@@ -6,6 +6,8 @@
 #include "progression/money/MoneyData.h"
 #include "progression/purchasable/PurchasableLevelsSaveData.h"
 #include "progression/purchasable/PurchaseSaveData.h"
+#include "progression/skills/SkillsSaver.h"
+#include "progression/unlockables/UnlockableSaver.h"
 #include "tutorials/FeaturesSaver.h"
 
 namespace Utilities::Saves {
@@ -17,6 +19,8 @@ void RegisterGameRecords() {
     RecordTypes::Register<Utilities::Shopping::MoneyData_v1>();
     RecordTypes::Register<Utilities::Shopping::PurchasableLevelsSaveData_v1>();
     RecordTypes::Register<Utilities::Shopping::PurchaseSaveData_v1>();
+    RecordTypes::Register<SkillsSaver::SaveData_v1>();
+    RecordTypes::Register<UnlockableSaver::SaveData_v1>();
 }
 
 }  // namespace Utilities::Saves
