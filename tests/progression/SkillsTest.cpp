@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,11 +61,11 @@ protected:
         SkillsManager::SetDB(SmallTree());
         manager = &SkillsManager::Instance();
         manager->OnTierPurchased.Subscribe([this](const SkillTierAsset* t) {
-            lines.push_back("tier " + std::to_string(t ? t->Index() : -1));
+            lines.push_back(fmt::format("tier {}", t ? t->Index() : -1));
         });
         manager->OnContainerUpdated.Subscribe(
             [this](SkillsManager::SkillPtr s, std::shared_ptr<StatLevelBase> l) {
-                lines.push_back("skill " + s->id + " " + l->Id());
+                lines.push_back(fmt::format("skill {} {}", s->id, l->Id()));
             });
         manager->OnReset.Subscribe([this] { lines.push_back("reset"); });
     }
@@ -82,7 +83,7 @@ protected:
             manager->UnlockNextLevel(
                 Skill(tier, id),
                 [this](std::shared_ptr<StatLevelBase> l) {
-                    lines.push_back(l ? "got " + l->Id() : "got none");
+                    lines.push_back(l ? fmt::format("got {}", l->Id()) : "got none");
                 },
                 [this] { lines.push_back("error"); });
         }
