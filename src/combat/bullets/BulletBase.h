@@ -23,6 +23,7 @@ public:
     void OnCreated() override;
     void OnRemoved() override;
     void OnDeactivated() override;
+    using BulletSuperBase::Init;  // the shooter and weapon forms stay callable beside this one
     virtual void Init(std::shared_ptr<WeaponInfoBase> asset, PlayerController& shooter, glm::vec2 start,
                       glm::vec2 direction);
     void Shoot(glm::vec2 start, glm::vec2 direction) override;

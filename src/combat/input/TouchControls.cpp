@@ -59,7 +59,9 @@ void TouchControls::SetCallbacks(IGameActions* listener) {
                                                                {shoot_, &IGameActions::OnShoot},
                                                                {up_, &IGameActions::OnUp},
                                                                {down_, &IGameActions::OnDown}};
-    for (auto [action, handler] : wiring) {
+    for (const auto& entry : wiring) {
+        engine::InputAction* action = entry.first;
+        const Handler handler = entry.second;
         for (auto* phase : {&action->started, &action->performed, &action->canceled}) {
             callbacks_.emplace_back(
                 phase, phase->Subscribe([listener, handler](const engine::InputActionContext& c) {

@@ -52,7 +52,7 @@ engine::Button* ScreenButton(engine::SceneObject& parent, const char* name, floa
 
 // The error screen: a card over the sign-in screen with the failure and the three ways on.
 ErrorScreenUI* BuildErrorScreen(engine::SceneObject& canvas) {
-    engine::Image* shade = Panel(canvas, "Error Screen", Place::Fill(), Color(0, 0, 0, 0.6f));
+    engine::Image* shade = Panel(canvas, "Error Screen", Place::Fill(), Color{0, 0, 0, 0.6f});
     engine::SceneObject& o = shade->Owner();
     auto* group = o.AddComponent<engine::CanvasGroup>();
     group->alpha = 0.0f;

@@ -54,7 +54,7 @@ void BuildPauseMenu(SceneObject& root) {
                                        Color::FromHex("#2b3a4a"), {});
     UIAnimator* buttonFade = Fade(pause->Owner(), 0.2f);
 
-    engine::Image* shade = Panel(root, "Menu", Place::Fill(), Color(0, 0, 0, 0.6f));
+    engine::Image* shade = Panel(root, "Menu", Place::Fill(), Color{0, 0, 0, 0.6f});
     SceneObject& menuObject = shade->Owner();
     UIAnimator* menuFade = Fade(menuObject, 0.2f);
     auto* overlay = menuObject.AddComponent<engine::Button>();
