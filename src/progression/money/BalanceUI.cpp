@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "progression/money/BalanceUI.h"
 
 #include "progression/money/MoneyHelper.h"
@@ -6,7 +8,7 @@
 namespace Utilities::Shopping {
 
 void BalanceUI::OnFirstTick() {
-    if (label) label->text = "0";
+    if (label) Show(0);
     UserMoneyManagement* balance = Balance();
     if (!balance) return;
     // A cloud answer may come after the label is gone.
@@ -19,7 +21,7 @@ void BalanceUI::OnFirstTick() {
 }
 
 void BalanceUI::Show(const mpz_class& amount) {
-    if (label) label->text = prefix + MoneyHelper::CurrencyFormat(amount);
+    if (label) label->text = fmt::format("{}{}", prefix, MoneyHelper::CurrencyFormat(amount));
 }
 
 }  // namespace Utilities::Shopping
