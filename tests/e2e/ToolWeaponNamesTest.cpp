@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,7 +21,8 @@ void PrintTo(const ToolCase& c, std::ostream* os) {
 
 // Runs the command (for 30 s at the most) and gives its exit code and everything it printed.
 int RunTool(const std::string& command, std::string& output) {
-    const std::string line = "timeout 30 " + std::string(TUSKVALE_TOOLS_DIR) + "/" + command + " 2>&1";
+    const std::string line =
+        fmt::format("timeout 30 {} {}/{} 2>&1", TUSKVALE_TOOLS_RUNNER, TUSKVALE_TOOLS_DIR, command);
     FILE* pipe = popen(line.c_str(), "r");
     if (!pipe) return -1;
     char buffer[512];
