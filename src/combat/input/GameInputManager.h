@@ -12,7 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "ui/IFocus.h"
-#include "ui/PointOverRectTransform.h"
+#include "ui/pointer/PointOverRectTransform.h"
 
 // The match's touch input: turns fingers (the mouse is finger 0) and the keys W and S into the three
 // commands of the duel, hop up, hop down and shoot at a screen point, while the match holds the input

@@ -6,7 +6,7 @@
 #include "content/ui/UiBuilder.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
-#include "ui/PointOverRectTransformGroup.h"
+#include "ui/pointer/PointOverRectTransformGroup.h"
 
 namespace content {
 
