@@ -1,16 +1,22 @@
 #include "combat/AIModifyInfo.h"
 
-#include <limits>
+#include "combat/ai/PlayerAIInfoBase.h"
+#include "platform/core/AssetDatabase.h"
 
-#include <gmpxx.h>
-
-#include "app/CustomMath.h"
-
-uint64_t AIModifyInfo::RateLong::Value() const {
-    if (bigIntegerString.empty()) return value;
-    const mpz_class big = Utilities::Math::CustomMath::StringToBig(bigIntegerString);
-    if (big <= 0) return 0;
-    static const mpz_class largest(std::to_string(std::numeric_limits<uint64_t>::max()));
-    if (big >= largest) return std::numeric_limits<uint64_t>::max();
-    return std::stoull(big.get_str());
+std::shared_ptr<PlayerAIInfoBase> AIModifyInfo::Modify(const PlayerAIInfoBase& asset) const {
+    std::shared_ptr<PlayerAIInfoBase> copy = engine::CloneAsset(asset);
+    if (!active) return copy;
+    PlayerAIInfoBase& c = *copy;
+    c.health = health.GetValue(c.health);
+    c.movementSpeed = movementSpeed.GetValue(c.movementSpeed);
+    c.bulletSpeedMultiplier = bulletSpeedMultiplier.GetValue(c.bulletSpeedMultiplier);
+    c.reloadTimeMultiplier = reloadTimeMultiplier.GetValue(c.reloadTimeMultiplier);
+    c.damageMultiplier = damageMultiplier.GetValue(c.damageMultiplier);
+    c.movementReactionTime = movementReactionTime.GetValue(c.movementReactionTime);
+    c.movementCoolDown = movementCooldown.GetValue(c.movementCoolDown);
+    c.triggerCooldown = triggerCooldown.GetValue(c.triggerCooldown);
+    c.shootingReactionTime = shootReactionTime.GetValue(c.shootingReactionTime);
+    c.accuracy = accuracy.GetValue(c.accuracy);
+    c.airAccuracy = airAccuaracyMultiplier.GetValue(c.airAccuracy);
+    return copy;
 }

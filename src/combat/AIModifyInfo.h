@@ -1,40 +1,50 @@
 #pragma once
-#include <cstdint>
-#include <string>
+#include <memory>
 
-// The enemy tuning modifier. Its override value records come first: each has an active flag and yields
-// its own value when active, the asset's value otherwise.
+#include "combat/OverrideValues.h"
+
+class PlayerAIInfoBase;
+
+// The enemy tuning modifier that a bounty offer or a survival level holds: Modify hands out a tuned fresh
+// copy of an enemy's info asset for each generated enemy, so the catalogue's asset is never changed.
 class AIModifyInfo {
 public:
-    template <class T>
-    struct Override {
-        bool active = false;
-        T value{};
-        T GetValue(const T& assetValue) const { return active ? value : assetValue; }
-        template <class V>
-        void Fields(V& v) {
-            v("active", active);
-            v("value", value);
-        }
-    };
-    using Rate = Override<float>;
-    using RateBool = Override<bool>;
-    using RateDouble = Override<double>;
-    using RateString = Override<std::string>;
+    using Rate = OverrideValue<float>;
+    using RateBool = OverrideValue<bool>;
+    using RateDouble = OverrideValue<double>;
+    using RateString = OverrideValue<std::string>;
+    using RateLong = OverrideLong;
 
-    // A large count: `value`, or when `bigIntegerString` is set, that text read as a cost ("250", "15k";
-    // 0 when it does not read). A negative number gives 0, one beyond 64 bits the largest count.
-    struct RateLong {
-        std::string bigIntegerString;
-        bool active = false;
-        uint64_t value = 0;
-        uint64_t Value() const;
-        uint64_t GetValue(uint64_t assetValue) const { return active ? Value() : assetValue; }
-        template <class V>
-        void Fields(V& v) {
-            v("bigIntegerString", bigIntegerString);
-            v("active", active);
-            v("value", value);
-        }
-    };
+    bool active = false;
+    RateLong health;
+    Rate movementReactionTime;
+    Rate movementCooldown;
+    Rate triggerCooldown;
+    Rate shootReactionTime;
+    Rate accuracy;
+    Rate airAccuaracyMultiplier;  // replaces the air accuracy, it does not multiply it
+    Rate bulletSpeedMultiplier;
+    Rate reloadTimeMultiplier;
+    RateDouble damageMultiplier;
+    Rate movementSpeed;
+
+    // A copy of the asset, of its own kind, with the active overrides applied; a plain copy when the
+    // modifier is not active.
+    std::shared_ptr<PlayerAIInfoBase> Modify(const PlayerAIInfoBase& asset) const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("active", active);
+        v("health", health);
+        v("movementReactionTime", movementReactionTime);
+        v("movementCooldown", movementCooldown);
+        v("triggerCooldown", triggerCooldown);
+        v("shootReactionTime", shootReactionTime);
+        v("accuracy", accuracy);
+        v("airAccuaracyMultiplier", airAccuaracyMultiplier);
+        v("bulletSpeedMultiplier", bulletSpeedMultiplier);
+        v("reloadTimeMultiplier", reloadTimeMultiplier);
+        v("damageMultiplier", damageMultiplier);
+        v("movementSpeed", movementSpeed);
+    }
 };

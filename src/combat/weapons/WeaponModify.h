@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/AIModifyInfo.h"
+#include "combat/OverrideValues.h"
 
 class WeaponInfoBase;
 
@@ -11,13 +11,13 @@ class WeaponModify {
 public:
     std::string defaultAsset;
     bool active = false;
-    AIModifyInfo::Rate capacity;
-    AIModifyInfo::Rate shootCooldown;
-    AIModifyInfo::Rate bulletSpeed;
-    AIModifyInfo::Rate pelletsCount;
-    AIModifyInfo::Rate spread;
-    AIModifyInfo::RateDouble damagePerBullet;
-    AIModifyInfo::RateBool followPlayer;
+    OverrideValue<float> capacity;
+    OverrideValue<float> shootCooldown;
+    OverrideValue<float> bulletSpeed;
+    OverrideValue<float> pelletsCount;
+    OverrideValue<float> spread;
+    OverrideValue<double> damagePerBullet;
+    OverrideValue<bool> followPlayer;
 
     // A copy of the asset with the active values applied (the asset itself is never changed); whole
     // counts are truncated towards zero.
