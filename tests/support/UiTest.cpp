@@ -82,4 +82,23 @@ void UiTest::PressKey(engine::Key key) {
     Frames(1);
 }
 
+void UiTest::PressKeyWith(engine::Key modifier, engine::Key key) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::KeyDown;
+    e.key = modifier;
+    engine::Input::Inject(e);
+    PressKey(key);
+    e.type = engine::InputEvent::Type::KeyUp;
+    engine::Input::Inject(e);
+    Frames(1);
+}
+
+void UiTest::Type(const std::string& utf8) {
+    engine::InputEvent e;
+    e.type = engine::InputEvent::Type::Text;
+    e.text = utf8;
+    engine::Input::Inject(e);
+    Frames(1);
+}
+
 }  // namespace testsupport

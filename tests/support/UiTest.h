@@ -31,6 +31,10 @@ protected:
     static void Click(glm::vec2 position);
     static void Click(const engine::SceneObject& object) { Click(Centre(object)); }
     static void PressKey(engine::Key key);
+    // The key pressed and released while `modifier` is held (Shift+Tab, Ctrl+V).
+    static void PressKeyWith(engine::Key modifier, engine::Key key);
+    // Committed text, as the platform's text input sends it; one frame.
+    static void Type(const std::string& utf8);
 
     engine::SceneObject* root = nullptr;
     engine::Canvas* canvas = nullptr;

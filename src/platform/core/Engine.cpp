@@ -11,6 +11,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Input.h"
+#include "platform/core/TextInput.h"
 #include "platform/core/Log.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/core/Routine.h"
@@ -562,6 +563,7 @@ void Engine::Reset() {
     quitRequested_ = false;
     Time::Reset();
     Input::Reset();
+    TextInput::Reset();
     Log::ClearRecent();
     QualitySettings::SetQualityLevel(QualitySettings::kDefaultLevel);
     Application::SetTargetFrameRate(Application::kDefaultTargetFrameRate);

@@ -45,7 +45,10 @@ void Input::Reset() {
     std::fill(std::begin(s.keys), std::end(s.keys), false);
     std::fill(std::begin(s.keysDown), std::end(s.keysDown), false);
     std::fill(std::begin(s.keysUp), std::end(s.keysUp), false);
+    std::fill(std::begin(s.keysRepeat), std::end(s.keysRepeat), false);
     s.text.clear();
+    s.composition.clear();
+    s.compositionCursor = 0;
 }
 
 void Input::BeginFrame() {
@@ -60,6 +63,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(s.buttonsUp), std::end(s.buttonsUp), false);
     std::fill(std::begin(s.keysDown), std::end(s.keysDown), false);
     std::fill(std::begin(s.keysUp), std::end(s.keysUp), false);
+    std::fill(std::begin(s.keysRepeat), std::end(s.keysRepeat), false);
     s.text.clear();
     s.wheel = 0;
 
@@ -121,6 +125,10 @@ void Input::Apply(const InputEvent& e, std::vector<Touch>& began, std::vector<To
             s.buttonsUp[Index(e.button)] = true;
             break;
         case InputEvent::Type::KeyDown:
+            if (e.repeat) {
+                s.keysRepeat[Index(e.key)] = s.keys[Index(e.key)];
+                break;
+            }
             if (!s.keys[Index(e.key)]) s.keysDown[Index(e.key)] = true;
             s.keys[Index(e.key)] = true;
             break;
@@ -128,7 +136,15 @@ void Input::Apply(const InputEvent& e, std::vector<Touch>& began, std::vector<To
             s.keys[Index(e.key)] = false;
             s.keysUp[Index(e.key)] = true;
             break;
-        case InputEvent::Type::Text: s.text += e.text; break;
+        case InputEvent::Type::Text:
+            s.text += e.text;
+            s.composition.clear();
+            s.compositionCursor = 0;
+            break;
+        case InputEvent::Type::TextComposition:
+            s.composition = e.text;
+            s.compositionCursor = e.compositionCursor;
+            break;
         case InputEvent::Type::Wheel: s.wheel += e.wheel; break;
     }
 }

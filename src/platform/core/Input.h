@@ -34,7 +34,9 @@ enum class MouseButton : uint8_t { Left = 0, Right = 1, Middle = 2 };
 
 // One raw input happening, as the back ends, tests and the duel simulator feed them in.
 struct InputEvent {
-    enum class Type : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Wheel };
+    // Text: committed UTF-8 text. TextComposition: the input method's text still being composed (empty
+    // when composing ended), with the caret at byte `compositionCursor` of it.
+    enum class Type : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Text, Wheel, TextComposition };
     Type type = Type::MouseMove;
     int fingerId = 0;
     glm::vec2 position{0.0f};
@@ -42,6 +44,8 @@ struct InputEvent {
     Key key = Key::None;
     std::string text;
     float wheel = 0.0f;
+    bool repeat = false;  // KeyDown: the key held down repeats
+    int compositionCursor = 0;
 };
 
 // The input state of the current frame, built at the start of each frame from the queued events.
@@ -62,8 +66,13 @@ public:
     static bool GetKeyDown(Key k) { return State().keysDown[Index(k)]; }
     static bool GetKeyUp(Key k) { return State().keysUp[Index(k)]; }
     static bool AnyKeyDown();
+    // Went down this frame, or repeats while held (text editing keys).
+    static bool GetKeyDownOrRepeat(Key k) { return State().keysDown[Index(k)] || State().keysRepeat[Index(k)]; }
     // Text typed this frame (UTF-8).
     static const std::string& InputString() { return State().text; }
+    // The input method's text being composed, shown at the caret until it is committed as text.
+    static const std::string& CompositionString() { return State().composition; }
+    static int CompositionCursor() { return State().compositionCursor; }
 
     static Event<const Touch&>& OnFingerDown();
     // Also for a cancelled touch (focus lost, released outside the window): its phase is Canceled.
@@ -84,7 +93,10 @@ private:
         bool keys[static_cast<size_t>(Key::Count)]{};
         bool keysDown[static_cast<size_t>(Key::Count)]{};
         bool keysUp[static_cast<size_t>(Key::Count)]{};
+        bool keysRepeat[static_cast<size_t>(Key::Count)]{};
         std::string text;
+        std::string composition;
+        int compositionCursor = 0;
         std::vector<InputEvent> queue;
         std::mutex queueMutex;
     };

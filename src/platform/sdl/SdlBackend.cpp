@@ -12,6 +12,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TextInput.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
@@ -57,6 +58,16 @@ Key MapKey(SDL_Keycode k) {
     }
 }
 
+// SDL counts the composition's caret in characters; the game counts bytes of UTF-8.
+int CompositionCursorByte(const std::string& text, int characters) {
+    size_t i = 0;
+    for (int n = 0; n < characters && i < text.size(); ++n) {
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    }
+    return static_cast<int>(i);
+}
+
 MouseButton MapButton(uint8_t b) {
     return b == SDL_BUTTON_RIGHT ? MouseButton::Right : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle : MouseButton::Left;
 }
@@ -77,7 +88,23 @@ SdlBackend::SdlBackend(const Options& options) {
     if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) throw std::runtime_error(std::string("No renderer for the window: ") + SDL_GetError());
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, TUSKVALE_FONT);
-    SDL_StartTextInput();
+    // Text input is on only while a text field is edited (on a phone that is the on-screen keyboard).
+    SDL_StopTextInput();
+    TextInput::SetHandler({[this](Rect caret) {
+                               SDL_Rect r{static_cast<int>(caret.x), Screen::Height() - static_cast<int>(caret.yMax()),
+                                          std::max(1, static_cast<int>(caret.width)),
+                                          std::max(1, static_cast<int>(caret.height))};
+                               SDL_SetTextInputRect(&r);
+                               SDL_StartTextInput();
+                           },
+                           [] { SDL_StopTextInput(); },
+                           [] {
+                               char* text = SDL_GetClipboardText();
+                               std::string out = text ? text : "";
+                               SDL_free(text);
+                               return out;
+                           },
+                           [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
     UpdateScreenSize();
     Screen::SetResolutionHandler([this](int w, int h, bool fullScreen) {
         SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -90,6 +117,7 @@ SdlBackend::SdlBackend(const Options& options) {
 }
 
 SdlBackend::~SdlBackend() {
+    TextInput::SetHandler({});
     Screen::SetResolutionHandler({});
     Application::SetUrlHandler({});
     audio_.reset();
@@ -209,11 +237,18 @@ bool SdlBackend::PollEvents() {
             case SDL_KEYUP:
                 in.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
                 in.key = MapKey(e.key.keysym.sym);
-                if (in.key != Key::None && !e.key.repeat) Input::Inject(in);
+                in.repeat = e.key.repeat != 0;
+                if (in.key != Key::None && (!in.repeat || e.type == SDL_KEYDOWN)) Input::Inject(in);
                 break;
             case SDL_TEXTINPUT:
                 in.type = InputEvent::Type::Text;
                 in.text = e.text.text;
+                Input::Inject(in);
+                break;
+            case SDL_TEXTEDITING:
+                in.type = InputEvent::Type::TextComposition;
+                in.text = e.edit.text;
+                in.compositionCursor = CompositionCursorByte(in.text, e.edit.start);
                 Input::Inject(in);
                 break;
             default: break;

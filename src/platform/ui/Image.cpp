@@ -50,12 +50,29 @@ void DrawRadial(IRenderer& r, const std::array<glm::vec3, 4>& c, float amount, i
 }
 }  // namespace
 
+void Image::DrawSprite(IRenderer& renderer, const std::array<glm::vec3, 4>& c, Color color) const {
+    const glm::vec2 lo = glm::min(glm::vec2(c[0]), glm::vec2(c[2])), hi = glm::max(glm::vec2(c[0]), glm::vec2(c[2]));
+    const glm::vec2 box = hi - lo;
+    if (box.x <= 0 || box.y <= 0) return;
+    TextStyle style{box.y * 0.8f, true, false};
+    glm::vec2 size = renderer.MeasureText(sprite, style);
+    if (size.x > box.x && size.x > 0) {
+        style.size *= box.x / size.x;
+        size = renderer.MeasureText(sprite, style);
+    }
+    renderer.Text(sprite, lo + (box - size) * 0.5f, style, color);
+}
+
 void Image::DrawShape(IRenderer& renderer, Color color, glm::vec2 offset, bool) {
     const RectTransform* rt = Rect();
     if (!rt) return;
     std::array<glm::vec3, 4> c = rt->GetWorldCorners();
     for (auto& p : c)
         p += glm::vec3(offset, 0.0f);
+    if (!sprite.empty()) {
+        DrawSprite(renderer, c, color);
+        return;
+    }
     const float amount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f) return;
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
