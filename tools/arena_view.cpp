@@ -4,7 +4,7 @@
 // swipe up or down there; a touch elsewhere fires at that point; W and S hop too), so the platforms,
 // weapons, bullets and impacts can be looked at without the enemy brain.
 //
-//   arena_view [--player pistol|rifle|shotgun|bazooka] [--enemy ...] [--seed N] [--manual]
+//   arena_view [--player pistol|rifle|shotgun|bazooka[.LEVEL]] [--enemy ...] [--seed N] [--manual]
 //              [--controls tap|swipe]
 //              [--headless] [--frames N] [--matches N] [--screenshot PATH --screenshot-frame N]
 #include <charconv>
@@ -17,20 +17,20 @@
 #include <fmt/format.h>
 
 #include "GameMain.h"
-#include "combat/input/ControlSetting.h"
-#include "combat/input/GameInputManager.h"
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
+#include "combat/input/ControlSetting.h"
+#include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "content/app/AudioContent.h"
 #include "devtools/DuelWeapons.h"
-#include "match/spawning/CharacterCreatorInfo.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerBounty.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/Application.h"
-#include "platform/core/Backend.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -85,7 +85,6 @@ public:
         const glm::vec2 d = aim - muzzle;
         if (glm::length(d) > 0.0f) weapon->Shoot(d / glm::length(d));
     }
-
 };
 
 struct Side {
@@ -290,10 +289,11 @@ int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
         std::fputs(
-            "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--controls tap|swipe] [--headless] "
+            "usage: arena_view [--player WEAPON] [--enemy WEAPON] [--seed N] [--manual] [--controls "
+            "tap|swipe] [--headless] "
             "[--frames N]\n"
             "                  [--matches N] [--screenshot PATH] [--screenshot-frame N]\n"
-            "weapons: pistol, rifle, shotgun, bazooka (any case)\n",
+            "weapons: pistol, rifle, shotgun, bazooka (any case), upgraded with a level such as rifle.2\n",
             stderr);
         return 2;
     }

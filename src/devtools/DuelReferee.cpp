@@ -10,8 +10,8 @@
 #include "devtools/DuelWeapons.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/spawning/CharacterCreatorInfo.h"
-#include "platform/core/Engine.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "ui/InputHelper.h"
@@ -98,7 +98,7 @@ void DuelReferee::Follow(int side) {
     WeaponBase* weapon = me->Weapon();
     Counter& mine = counters_[static_cast<size_t>(side)];
     Counter& theirs = counters_[static_cast<size_t>(1 - side)];
-    mine.stats.weapon = weapon ? weapon->InfoBase->id : "none";
+    mine.stats.weapon = weapon ? DuelWeapons::NameOf(weapon->InfoBase->id) : "none";
     if (!weapon) return;
     weapon->OnBulletShotMoreInfo.Subscribe(
         Owner(), [&mine](glm::vec2, glm::vec2, BulletSuperBase&) { ++mine.stats.shots; });

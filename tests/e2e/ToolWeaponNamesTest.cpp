@@ -49,11 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ToolWeaponNamesTest,
     testing::Values(
         ToolCase{"SimulatorUnknown", "duel_sim --weapons pistl", 1,
-                 "unknown weapon 'pistl' (known: Bazooka, Pistol, Rifle, Shotgun)"},
+                 "unknown weapon 'pistl' (known: bazooka, pistol, rifle, shotgun"},
         ToolCase{"SimulatorUnknownRight", "duel_sim --weapons Rifle,musket", 1, "unknown weapon 'musket'"},
         ToolCase{"SimulatorAnyCase", "duel_sim --matches 1 --weapons pistol,RIFLE", 0, "left pistol"},
+        ToolCase{"SimulatorLevel", "duel_sim --matches 1 --weapons Pistol.2,default_weapon.1", 0,
+                 "left pistol.2"},
+        ToolCase{"SimulatorLevelPastTheLine", "duel_sim --weapons rifle.3", 1, "unknown weapon 'rifle.3'"},
         ToolCase{"ViewerUnknown", "arena_view --headless --frames 5 --enemy pistl", 1,
-                 "unknown weapon 'pistl' (known: Bazooka, Pistol, Rifle, Shotgun)"},
+                 "unknown weapon 'pistl' (known: bazooka, pistol, rifle, shotgun"},
         ToolCase{"ViewerAnyCase", "arena_view --headless --frames 5 --player Pistol --enemy rifle", 0, ""}),
     [](const testing::TestParamInfo<ToolCase>& info) { return info.param.name; });
 

@@ -38,6 +38,30 @@ nlohmann::json ParseFile(const std::string& file) {
         throw AssetError(file + ": malformed JSON: " + e.what());
     }
 }
+// An asset file may name another one under "$base": it then holds the base's fields with its own
+// laid over them (objects merged field by field, anything else replaced), so variants of one asset
+// (the levels of a weapon line) keep its values in one place. Bases may have bases of their own.
+nlohmann::json ParseAsset(const std::string& file, int depth = 0) {
+    nlohmann::json json = ParseFile(file);
+    if (!json.is_object()) return json;
+    auto base = json.find("$base");
+    if (base == json.end()) return json;
+    if (!base->is_string() || base->get<std::string>().empty())
+        throw AssetError(file + ": field '$base': expected the path of an asset");
+    constexpr int kDeepest = 16;
+    if (depth >= kDeepest) throw AssetError(file + ": field '$base': the bases go round in a circle");
+    const std::string baseFile = AssetDatabase::FileOf(base->get<std::string>());
+    nlohmann::json merged;
+    try {
+        merged = ParseAsset(baseFile, depth + 1);
+    } catch (const AssetError& e) {
+        throw AssetError(file + ": field '$base': " + e.what());
+    }
+    if (!merged.is_object()) throw AssetError(file + ": field '$base': the base is no asset object");
+    json.erase("$base");
+    merged.merge_patch(json);
+    return merged;
+}
 const AssetTypes::Entry& EntryOf(const nlohmann::json& json, const std::string& file) {
     if (!json.is_object()) throw AssetError(file + ": an asset file must hold one JSON object");
     auto type = json.find("$type");
@@ -86,7 +110,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadAny(const std::string& rawPath) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     const std::string file = FileOf(path);
-    const nlohmann::json json = ParseFile(file);
+    const nlohmann::json json = ParseAsset(file);
     const AssetTypes::Entry& entry = EntryOf(json, file);
     std::shared_ptr<DataAsset> asset = entry.create();
     asset->assetPath_ = path;
@@ -106,7 +130,7 @@ std::shared_ptr<DataAsset> AssetDatabase::LoadAny(const std::string& rawPath) {
 bool AssetDatabase::IsOfClass(const std::string& path, const std::function<bool(const DataAsset&)>& test) {
     if (auto it = Cache().find(Normalise(path)); it != Cache().end()) return test(*it->second);
     const std::string file = FileOf(path);
-    const nlohmann::json json = ParseFile(file);
+    const nlohmann::json json = ParseAsset(file);
     auto probe = EntryOf(json, file).create();
     return test(*probe);
 }

@@ -1,5 +1,7 @@
 #include "progression/purchasable/PurchasableLevelsSaver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -71,7 +73,12 @@ void PurchasableLevelsSaver::GetContainerLevel(const std::string& containerId,
         if (it == items.end() || !container || container->levels.empty()) return CallIfSet(callback, Level());
         // A level the catalogue no longer has counts as its last one: what was bought stays bought.
         const auto last = static_cast<int32_t>(container->levels.size()) - 1;
-        CallIfSet(callback, container->LevelAt(std::clamp(it->currentLevel, 0, last)));
+        const int32_t level = std::clamp(it->currentLevel, 0, last);
+        if (level != it->currentLevel) {
+            engine::Log::Warning(fmt::format("The stored level {} of '{}' is out of range; using {}",
+                                             it->currentLevel, containerId, level));
+        }
+        CallIfSet(callback, container->LevelAt(level));
     }),
          std::move(errorCallback));
 }

@@ -4,55 +4,35 @@
 
 #include <utility>
 
-#include "app/scenes/GameValues.h"
-#include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "progression/CatalogueManagerSlot.h"
 
 using Utilities::Saves::CallIfSet;
 
 namespace {
 
-struct State {
-    std::unique_ptr<SkillsManager> instance;
-    std::shared_ptr<SkillTreeAsset> tree;
-};
-
-// Never destroyed at exit (its saver unsubscribes from the user root's event); the engine's reset
-// empties it.
-State& S() {
-    static State& state = (engine::Engine::AddResetStep([] {
-                               SkillsManager::Reset();
-                               SkillsManager::SetDB(nullptr);
-                           }),
-                           *new State);
-    return state;
+progression::CatalogueManagerSlot<SkillsManager, SkillTreeAsset>& Slot() {
+    static auto& slot = *new progression::CatalogueManagerSlot<SkillsManager, SkillTreeAsset>(
+        &GameValues::m_skillTree, "Data/Skills/SkillTree");
+    return slot;
 }
 
 }  // namespace
 
 SkillsManager& SkillsManager::Instance() {
-    State& s = S();
-    if (!s.instance) s.instance = std::make_unique<SkillsManager>(DB());
-    return *s.instance;
+    return Slot().Instance();
 }
 
 void SkillsManager::Reset() {
-    S().instance.reset();
+    Slot().Reset();
 }
 
 std::shared_ptr<SkillTreeAsset> SkillsManager::DB() {
-    State& s = S();
-    if (!s.tree) {
-        if (GameValues* values = GameValues::Instance())
-            s.tree = std::dynamic_pointer_cast<SkillTreeAsset>(values->m_skillTree.asset);
-    }
-    if (!s.tree) s.tree = engine::AssetDatabase::Load<SkillTreeAsset>("Data/Skills/SkillTree");
-    return s.tree;
+    return Slot().DB();
 }
 
-void SkillsManager::SetDB(std::shared_ptr<SkillTreeAsset> tree) {
-    S().tree = std::move(tree);
+void SkillsManager::SetDB(std::shared_ptr<SkillTreeAsset> catalogue) {
+    Slot().SetDB(std::move(catalogue));
 }
 
 SkillsManager::SkillsManager(std::shared_ptr<SkillTreeAsset> tree) : tree_(std::move(tree)) {

@@ -2,58 +2,38 @@
 
 #include <utility>
 
-#include "app/scenes/GameValues.h"
 #include "persistence/Lifetime.h"
 #include "persistence/user/UserInfo.h"
 #include "persistence/user/UserSelectionsSaver.h"
-#include "platform/core/AssetDatabase.h"
-#include "platform/core/Engine.h"
+#include "progression/CatalogueManagerSlot.h"
 #include "progression/skins/SkinsDB.h"
 
 using Utilities::Saves::CallIfSet;
 
 namespace {
 
-struct State {
-    std::unique_ptr<SkinsUserManager> instance;
-    std::shared_ptr<const SkinsDB> catalogue;
-};
-
-// Never destroyed at exit (the saver it holds unsubscribes from the user root's event); the engine's
-// reset empties it.
-State& S() {
-    static State& state = (engine::Engine::AddResetStep([] {
-                               SkinsUserManager::Reset();
-                               SkinsUserManager::SetDB(nullptr);
-                           }),
-                           *new State);
-    return state;
+progression::CatalogueManagerSlot<SkinsUserManager, const SkinsDB>& Slot() {
+    static auto& slot = *new progression::CatalogueManagerSlot<SkinsUserManager, const SkinsDB>(
+        &GameValues::m_skinsDB, "Data/Skins/SkinsDB");
+    return slot;
 }
 
 }  // namespace
 
 SkinsUserManager& SkinsUserManager::Instance() {
-    State& s = S();
-    if (!s.instance) s.instance = std::make_unique<SkinsUserManager>(DB());
-    return *s.instance;
+    return Slot().Instance();
 }
 
 void SkinsUserManager::Reset() {
-    S().instance.reset();
+    Slot().Reset();
 }
 
 std::shared_ptr<const SkinsDB> SkinsUserManager::DB() {
-    State& s = S();
-    if (!s.catalogue) {
-        if (GameValues* values = GameValues::Instance())
-            s.catalogue = std::dynamic_pointer_cast<SkinsDB>(values->m_skinsDB.asset);
-    }
-    if (!s.catalogue) s.catalogue = engine::AssetDatabase::Load<SkinsDB>("Data/Skins/SkinsDB");
-    return s.catalogue;
+    return Slot().DB();
 }
 
 void SkinsUserManager::SetDB(std::shared_ptr<const SkinsDB> catalogue) {
-    S().catalogue = std::move(catalogue);
+    Slot().SetDB(std::move(catalogue));
 }
 
 SkinsUserManager::SkinsUserManager(std::shared_ptr<const SkinsDB> catalogue)

@@ -93,6 +93,26 @@ TEST_F(DataAssets, LoadsFieldsAndReferencesKeepingDefaults) {
     EXPECT_EQ(AssetDatabase::LoadAll<TestWeapon>("Data").size(), 1u);
 }
 
+// A variant names its base and the fields it changes; nested objects merge field by field, and a base
+// may have a base of its own.
+TEST_F(DataAssets, AVariantTakesItsBasesFieldsAndChangesItsOwn) {
+    Write("Data/W/Gun", R"({"$type":"TestWeapon","id":"gun","damage":60,"spread":{"min":0.5,"max":4}})");
+    Write("Data/W/Gun.1", R"({"$base":"Data/W/Gun","id":"gun.1","spread":{"max":3}})");
+    Write("Data/W/Gun.2", R"({"$base":"Data/W/Gun.1","id":"gun.2","magazine":9})");
+    auto first = AssetDatabase::Load<TestWeapon>("Data/W/Gun.1");
+    auto second = AssetDatabase::Load<TestWeapon>("Data/W/Gun.2");
+    EXPECT_EQ(first->id, "gun.1");
+    EXPECT_EQ(first->damage, 60);
+    EXPECT_EQ(first->spread.min, 0.5f);
+    EXPECT_EQ(first->spread.max, 3.0f);
+    EXPECT_EQ(first->magazine, 6);
+    EXPECT_EQ(second->id, "gun.2");
+    EXPECT_EQ(second->spread.max, 3.0f);
+    EXPECT_EQ(second->magazine, 9);
+    EXPECT_EQ(AssetDatabase::Load<TestWeapon>("Data/W/Gun")->id, "gun") << "the base stays as it is";
+    EXPECT_NE(first, AssetDatabase::Load<TestWeapon>("Data/W/Gun"));
+}
+
 TEST_F(DataAssets, ErrorsNameTheFileAndTheField) {
     struct Case {
         const char* text;
@@ -100,13 +120,20 @@ TEST_F(DataAssets, ErrorsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {R"({"$type":"TestWeapon","damage":"lots"})", "Bad.json: field 'damage': expected a number"},
-        {R"({"$type":"TestWeapon","spread":{"min":true}})", "Bad.json: field 'spread.min': expected a number"},
+        {R"({"$type":"TestWeapon","spread":{"min":true}})",
+         "Bad.json: field 'spread.min': expected a number"},
         {R"({"$type":"TestArmoury","slots":300})", "Bad.json: field 'slots': the number is out of range"},
-        {R"({"$type":"TestArmoury","weapons":["Data/Missing"]})", "Bad.json: field 'weapons[0]': the referenced asset"},
+        {R"({"$type":"TestArmoury","weapons":["Data/Missing"]})",
+         "Bad.json: field 'weapons[0]': the referenced asset"},
         {R"({"$type":"Nothing"})", "Bad.json: field '$type': unknown asset class 'Nothing'"},
         {R"({"damage":1})", "Bad.json: field '$type': missing asset class"},
         {R"({"$type":"TestWeapon",)", "Bad.json: malformed JSON"},
+        {R"({"$base":"Data/Missing","id":"x"})", "Bad.json: field '$base': "},
+        {R"({"$base":3})", "Bad.json: field '$base': expected the path of an asset"},
+        {R"({"$base":"Data/Bad","id":"x"})", "the bases go round in a circle"},
+        {R"({"$base":"Data/Base","damage":"lots"})", "Bad.json: field 'damage': expected a number"},
     };
+    Write("Data/Base", R"({"$type":"TestWeapon","damage":2})");
     for (const auto& c : cases) {
         AssetDatabase::ClearCache();
         Write("Data/Bad", c.text);
