@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "combat/ai/CharacterAINodes.h"
+#include "combat/bosses/BossAbility.h"
+#include "combat/bosses/BossAbilityBehaviourTree.h"
+#include "combat/weapons/WeaponInfoBase.h"
+#include "combat/weapons/WeaponModify.h"
+#include "platform/core/DataAsset.h"
+#include "platform/core/Event.h"
+
+class WeaponBase;
+
+// The weapon switch: the boss takes up a second weapon for a while, or until it has fired one bullet
+// more than the shot limit, then goes back to its own.
+class ChangeWeaponsTreeAI;
+
+class ChangeWeaponsTreeAI_Ability : public BossAbility {
+public:
+    float maxSecondaryWeaponTime = 10.0f;  // seconds
+    int32_t maxSecondaryWeaponShots = 20;  // negative: no shot limit
+    engine::AssetRef<WeaponInfoBase> secondaryWeapon;
+    WeaponModify weaponModifier;
+
+    void ModifyBossAbility(const BossAbility& modifier) override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("maxSecondaryWeaponTime", maxSecondaryWeaponTime);
+        v("maxSecondaryWeaponShots", maxSecondaryWeaponShots);
+        v("secondaryWeapon", secondaryWeapon);
+        v("weaponModifier", weaponModifier);
+        BossAbility::Fields(v);
+    }
+};
+
+class ChangeWeaponsTreeAI : public BossAbilityBehaviourTree<ChangeWeaponsTreeAI_Ability> {
+public:
+    using ChangeWeaponsAbility = ChangeWeaponsTreeAI_Ability;
+
+    class ChangeWeaponNode : public CharacterAINodes::CharacterNode {
+    public:
+        ChangeWeaponNode(ChangeWeaponsTreeAI& tree, engine::Ref<PlayerController> boss,
+                         const ChangeWeaponsAbility& ability);
+        ~ChangeWeaponNode() override;
+
+        Custom::AI::NodeState Evaluate() override;
+        // Back to the primary weapon; the switch is complete.
+        void Stop();
+
+        ChangeWeaponsTreeAI* TreeAI;
+        ChangeWeaponsAbility ability;
+        bool running = false;
+        bool doneRunning = false;
+        std::shared_ptr<WeaponBase> primaryWeapon;
+        std::shared_ptr<WeaponBase> secondaryWeapon;
+        engine::Wait delay;
+        engine::RoutineHandle routine;
+        int32_t currentShotBullets = 0;
+
+    private:
+        void SetUpWeapons();
+        void CountBullet();
+        engine::Routine Switch();
+        engine::Subscription setup_;
+        engine::Subscription bullets_;
+    };
+
+    ChangeWeaponsTreeAI(engine::Ref<PlayerController> me, engine::Ref<PlayerController> enemy,
+                        const BossAbility* record);
+
+    bool HasToBeOnGround() const override { return false; }
+    ChangeWeaponNode* Node() const { return node_; }
+
+private:
+    ChangeWeaponNode* node_ = nullptr;
+};
