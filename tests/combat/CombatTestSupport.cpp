@@ -41,9 +41,9 @@ std::shared_ptr<PlayerInfo> CombatTest::InfoWith(double damageMultiplier, float 
 
 CombatTest::Duel CombatTest::SpawnDuel(std::shared_ptr<WeaponInfoBase> playerWeapon,
                                        std::shared_ptr<WeaponInfoBase> enemyWeapon,
-                                       std::shared_ptr<PlayerInfo> playerInfo) {
+                                       std::shared_ptr<PlayerInfo> playerInfo, const char* arena) {
     Duel duel;
-    engine::Templates::Instantiate("Arena");
+    engine::Templates::Instantiate(arena);
     duel.environment = EnvironmentManager::Instance();
     auto playerCreator = engine::CloneAsset(
         *engine::AssetDatabase::Load<CharacterCreatorInfo>("Data/Characters/PlayerCreator"));

@@ -31,8 +31,9 @@ protected:
         PlayerController* player = nullptr;  // left, facing right
         PlayerController* enemy = nullptr;
     };
+    // In the level template `arena` (the plain "Arena" by default).
     Duel SpawnDuel(std::shared_ptr<WeaponInfoBase> playerWeapon, std::shared_ptr<WeaponInfoBase> enemyWeapon,
-                   std::shared_ptr<PlayerInfo> playerInfo = nullptr);
+                   std::shared_ptr<PlayerInfo> playerInfo = nullptr, const char* arena = "Arena");
 
     // A pistol made in code: 60 damage, 6 rounds, 0.1 s cool-down, 1 s reload, fires airborne too.
     static std::shared_ptr<WeaponInfo> TestPistol();

@@ -67,14 +67,7 @@ bool BulletRb::Spent() const {
 }
 
 BulletHitInfo BulletRb::ContactRecord(const engine::Collision2D& contact) const {
-    BulletHitInfo record;
-    if (contact.contactCount > 0) {
-        record.contactPoint = {contact.GetContact(0).point, 0.0f};
-        record.normal = contact.GetContact(0).normal;
-    }
-    record.collider = contact.collider;
-    record.bulletDirection = glm::vec2(Owner().Right());
-    record.bulletVelocity = m_rb ? m_rb->Velocity() : glm::vec2(0.0f);
+    BulletHitInfo record = ContactRecordOf(contact, m_rb.Get());
     record.damageDone = Weapon ? Weapon->TotalDamagePerBullet : 0;
     return record;
 }

@@ -3,6 +3,9 @@
 #include "app/Helper.h"
 #include "combat/PlayerController.h"
 #include "combat/weapons/WeaponBase.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/Rigidbody2D.h"
 
 void BulletSuperBase::SetImpactPool(std::shared_ptr<BulletImpactEffectPool> pool) {
     if (!hitParticlesPool) hitParticlesPool = std::move(pool);
@@ -30,6 +33,19 @@ void BulletSuperBase::Init(std::shared_ptr<WeaponBase> weapon, PlayerController&
     Weapon = std::move(weapon);
     Shoot(start, direction);
     isInitialized = true;
+}
+
+BulletHitInfo BulletSuperBase::ContactRecordOf(const engine::Collision2D& contact,
+                                               const engine::Rigidbody2D* body) const {
+    BulletHitInfo record;
+    if (contact.contactCount > 0) {
+        record.contactPoint = {contact.GetContact(0).point, 0.0f};
+        record.normal = contact.GetContact(0).normal;
+    }
+    record.collider = contact.collider;
+    record.bulletDirection = glm::vec2(Owner().Right());
+    record.bulletVelocity = body ? body->Velocity() : glm::vec2(0.0f);
+    return record;
 }
 
 float BulletSuperBase::SpeedMultiplier() const {

@@ -8,6 +8,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/Templates.h"
 
+namespace engine {
+class Rigidbody2D;
+struct Collision2D;
+}  // namespace engine
 class BulletImpactEffectPool;
 class PlayerController;
 class Target;
@@ -48,6 +52,9 @@ protected:
     double launchDamageMultiplier_ = 1.0;
     float SpeedMultiplier() const;
     double DamageMultiplier() const;
+    // The record of a contact as the bullet met it: the first contact point and normal, the collider,
+    // the bullet's facing and velocity (no target and no damage yet).
+    BulletHitInfo ContactRecordOf(const engine::Collision2D& contact, const engine::Rigidbody2D* body) const;
     // Puts the bullet on the shooter's layer and remembers the shooter with its multipliers.
     void TakeShooter(PlayerController& shooter);
 };

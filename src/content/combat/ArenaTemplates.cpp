@@ -130,7 +130,9 @@ CharacterSpawner* AddSpawner(SceneObject& root, const char* name, float x, Platf
     return spawner;
 }
 
-void BuildArena(SceneObject& root) {
+}  // namespace
+
+void BuildArena(engine::SceneObject& root) {
     auto* environment = root.AddComponent<EnvironmentManager>();
     AddCamera(root);
     AddBackdrop(root);
@@ -154,8 +156,6 @@ void BuildArena(SceneObject& root) {
     environment->playerSpawner = AddSpawner(root, "Player Spawner", -kStackX, *left, layers::Player);
     environment->enemySpawner = AddSpawner(root, "Enemy Spawner", kStackX, *right, layers::Enemy);
 }
-
-}  // namespace
 
 void RegisterArenaTemplates() {
     engine::Templates::Register("Arena", BuildArena);

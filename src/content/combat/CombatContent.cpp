@@ -13,6 +13,8 @@ void RegisterCombatContent() {
     RegisterWeaponTemplates();
     RegisterBulletTemplates();
     RegisterInputTemplates();
+    RegisterScientistTemplates();
+    RegisterMachinistTemplates();
 }
 
 }  // namespace content

@@ -16,6 +16,12 @@ void RegisterCharacterTemplates();
 void RegisterWeaponTemplates();
 void RegisterBulletTemplates();
 void RegisterInputTemplates();
+void RegisterScientistTemplates();
+void RegisterMachinistTemplates();
+
+// The duel's arena on a level's root: the view, the walls, both stacks and both spawners. Boss levels
+// build their own pieces over it.
+void BuildArena(engine::SceneObject& root);
 
 // The animation of a look without a skeleton (the skins), on the look's root, which is mirrored to face
 // the aim; the weapon is held in `shoulder`, which turns to the aim with the arm.

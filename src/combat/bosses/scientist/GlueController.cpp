@@ -1,0 +1,62 @@
+#include "combat/bosses/scientist/GlueController.h"
+
+#include "app/ComponentExtensions.h"
+#include "app/components/DissolveMaterials.h"
+#include "combat/PlayerController.h"
+#include "combat/bosses/scientist/GlueTurretController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+
+void GlueController::Set(PlayerController& character, engine::Wait wait) {
+    engine::SceneObject& o = Owner();
+    o.SetActive(true);
+    player = &character;
+    o.SetParent(&character.Owner(), false);
+    o.SetLocalPosition({0.0f, 0.0f, 0.0f});
+    o.SetLocalRotation(0.0f);
+    ++character.Stuns;
+    holding_ = true;
+    hasTurret_ = static_cast<bool>(turret);
+    if (dissolver) dissolver->Show();
+    matchEnd_ = MatchEndSubscription([this] { Stop(); });
+    ComponentExtensions::ExecuteLater(
+        *this, [this] { Stop(); }, std::move(wait));
+}
+
+void GlueController::Release() {
+    if (!holding_) return;
+    holding_ = false;
+    if (PlayerController* character = player.Get()) --character->Stuns;
+}
+
+void GlueController::Stop() {
+    const bool wasHolding = holding_;
+    Release();
+    matchEnd_.Reset();
+    if (!wasHolding) return;
+    engine::SceneObject& o = Owner();
+    o.SetParent(nullptr, true);
+    engine::Ref<GlueController> self(this);
+    auto destroy = [self] {
+        if (self) engine::Engine::Destroy(self->Owner());
+    };
+    if (dissolver && dissolver->IsActiveAndEnabled()) {
+        dissolver->Hide(destroy);
+    } else {
+        destroy();
+    }
+}
+
+// The glue's routines end when it is switched off, so a glue that is switched off lets go at once.
+void GlueController::Tick() {
+    if (holding_ && hasTurret_ && !turret) Stop();
+}
+
+void GlueController::OnDeactivated() {
+    Release();
+}
+
+void GlueController::OnRemoved() {
+    Release();
+    matchEnd_.Reset();
+}
