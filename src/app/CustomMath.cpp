@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "platform/render/Camera.h"
 
@@ -102,6 +103,23 @@ mpz_class CustomMath::StringToBig(const std::string& str) {
         return value * PowerOfTen(3 * i);
     }
     return 0;
+}
+
+// Both targets (64-bit Linux, 64-bit ARM) are LP64: GMP's long is the 64-bit count.
+static_assert(sizeof(unsigned long) == sizeof(uint64_t) && sizeof(long) == sizeof(int64_t));
+
+mpz_class CustomMath::FromUInt64(uint64_t value) {
+    return mpz_class(static_cast<unsigned long>(value));
+}
+
+mpz_class CustomMath::FromInt64(int64_t value) {
+    return mpz_class(static_cast<long>(value));
+}
+
+uint64_t CustomMath::ToUInt64Saturated(const mpz_class& value) {
+    if (sgn(value) <= 0) return 0;
+    if (!value.fits_ulong_p()) return std::numeric_limits<uint64_t>::max();
+    return static_cast<uint64_t>(value.get_ui());
 }
 
 bool CustomMath::Approximately(float a, float b, float threshold) {

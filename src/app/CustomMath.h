@@ -44,6 +44,12 @@ public:
     // gives 0.
     static mpz_class StringToBig(const std::string& str);
 
+    // Exact 64-bit counts in and out of arbitrary-size integers. Out: 0 for a negative value, the largest
+    // count for one beyond 64 bits.
+    static mpz_class FromUInt64(uint64_t value);
+    static mpz_class FromInt64(int64_t value);
+    static uint64_t ToUInt64Saturated(const mpz_class& value);
+
     static bool Approximately(float a, float b, float threshold = 0.05f);
     // The display aspect ratio as a named pair (16:9, 21:9, ...), (0, 0) when it is none of them.
     static std::pair<int, int> GetAspecRatio(int width, int height);

@@ -1,13 +1,14 @@
 #include "content/progression/ProgressionContent.h"
 
 #include "platform/core/AssetDatabase.h"
+#include "progression/bounty/BountiesDB.h"
 #include "progression/skills/SkillContainerAssetBase.h"
 #include "progression/skills/SkillTreeAsset.h"
 #include "progression/skins/SkinInfo.h"
-#include "progression/weapons/WeaponsDB.h"
 #include "progression/skins/SkinStyleAsset.h"
 #include "progression/skins/SkinsDB.h"
 #include "progression/skins/SkinsPurchasableInfo.h"
+#include "progression/weapons/WeaponsDB.h"
 
 namespace content {
 
@@ -25,6 +26,9 @@ void RegisterProgressionContent() {
     AssetTypes::Register<BulletSpeedSkillContainerAsset>("BulletSpeedSkillContainerAsset");
     AssetTypes::Register<MovementSpeedContainerAsset>("MovementSpeedContainerAsset");
     AssetTypes::Register<ReloadTimeContainerAsset>("ReloadTimeContainerAsset");
+    AssetTypes::Register<SurvivalWorldInfo>("SurvivalWorldInfo");
+    AssetTypes::Register<BountyAsset>("BountyAsset");
+    AssetTypes::Register<BountiesDB>("BountiesDB");
     RegisterSkinTemplates();
 }
 

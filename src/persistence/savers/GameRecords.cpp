@@ -3,11 +3,14 @@
 #include "persistence/RecordTypes.h"
 #include "persistence/user/GameInfoSaver.h"
 #include "persistence/user/UserSelectionsSaver.h"
+#include "progression/bounty/BountySaver.h"
 #include "progression/money/MoneyData.h"
+#include "progression/playerinfo/PlayerInfoSaver.h"
 #include "progression/purchasable/PurchasableLevelsSaveData.h"
 #include "progression/purchasable/PurchaseSaveData.h"
 #include "progression/skills/SkillsSaver.h"
 #include "progression/unlockables/UnlockableSaver.h"
+#include "progression/xp/XPSaver.h"
 #include "tutorials/FeaturesSaver.h"
 
 namespace Utilities::Saves {
@@ -21,6 +24,9 @@ void RegisterGameRecords() {
     RecordTypes::Register<Utilities::Shopping::PurchaseSaveData_v1>();
     RecordTypes::Register<SkillsSaver::SaveData_v1>();
     RecordTypes::Register<UnlockableSaver::SaveData_v1>();
+    RecordTypes::Register<BountySaver::SaveData_v1>();
+    RecordTypes::Register<XP::XPSaver::SaveData_v1>();
+    RecordTypes::Register<PlayerInfoSaver::SaveData>();
 }
 
 }  // namespace Utilities::Saves
