@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
 #include "progression/BountyTestSupport.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "progression/skills/SkillsManager.h"
@@ -102,16 +102,17 @@ protected:
         return {r->fame, r->xp, r->unclaimedXP};
     }
     void StartBooking() {
-        SceneObject_ = engine::SceneObject::Create("xp");
-        SceneObject_->AddComponent<XP::XPIncreaserManager>();
+        // As the "Game" scene makes it; a second one removes itself, so nothing is booked twice.
+        engine::Templates::Instantiate("XP Increaser");
+        engine::Templates::Instantiate("XP Increaser");
         Frames(1);
+        ASSERT_TRUE(XP::XPIncreaserManager::Instance());
     }
     void Win(int32_t index) {
         manager->SelectBounty(index, {});
         manager->CompleteBounty({});
     }
     XPManager* xp = nullptr;
-    engine::SceneObject* SceneObject_ = nullptr;
 };
 
 // A first win books the bounty's fame points and then its XP; another win of it books only its XP.

@@ -21,6 +21,8 @@ void RegisterScenes() {
         AddCamera();
         // The main menu and its screens (content/ui).
         engine::Templates::Instantiate("Menu Scene");
+        // Books the XP and fame of won bounties while the game is up (content/progression).
+        engine::Templates::Instantiate("XP Increaser");
     });
 }
 

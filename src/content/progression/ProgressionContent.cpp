@@ -1,6 +1,8 @@
 #include "content/progression/ProgressionContent.h"
 
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
 #include "progression/bounty/BountiesDB.h"
 #include "progression/skills/SkillContainerAssetBase.h"
 #include "progression/skills/SkillTreeAsset.h"
@@ -9,6 +11,7 @@
 #include "progression/skins/SkinsDB.h"
 #include "progression/skins/SkinsPurchasableInfo.h"
 #include "progression/weapons/WeaponsDB.h"
+#include "progression/xp/XPIncreaserManager.h"
 
 namespace content {
 
@@ -29,6 +32,8 @@ void RegisterProgressionContent() {
     AssetTypes::Register<SurvivalWorldInfo>("SurvivalWorldInfo");
     AssetTypes::Register<BountyAsset>("BountyAsset");
     AssetTypes::Register<BountiesDB>("BountiesDB");
+    engine::Templates::Register(
+        "XP Increaser", [](engine::SceneObject& root) { root.AddComponent<XP::XPIncreaserManager>(); });
     RegisterSkinTemplates();
 }
 
