@@ -208,6 +208,22 @@ TEST_F(PlayerInfoTest, TheBountyEnemy) {
     EXPECT_EQ(Rating(bounty), 3);
 }
 
+// A world is rated by its first bounty; a world the catalogue lacks answers the error.
+TEST_F(PlayerInfoTest, AWorldIsRatedByItsFirstBounty) {
+    auto db = BountyManager::DB();
+    for (int32_t w = 0; w < db->WorldsCount(); ++w) {
+        SCOPED_TRACE(w);
+        int32_t rating = -1;
+        PlayerInfoSaver::CalculateWorldDifficulty(w, [&](int32_t r) { rating = r; }, {});
+        EXPECT_EQ(rating, Rating(*db->GetBounty(w, 0)));
+    }
+    int errors = 0;
+    PlayerInfoSaver::CalculateWorldDifficulty(
+        db->WorldsCount(), [](int32_t) { FAIL(); }, [&] { ++errors; });
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(Logged("has no first bounty to rate"));
+}
+
 // The game's catalogue: a new player outguns every bounty of the first world, is outgunned by every
 // bounty of the later ones (the last one rated 2 or 3), and after the whole skills tree and the best
 // upgraded weapon outguns the second world and rates the last one 1.

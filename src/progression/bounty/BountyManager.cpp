@@ -36,7 +36,8 @@ void BountyManager::Reset() {
 }
 
 std::shared_ptr<BountiesDB> BountyManager::DB() {
-    return Slot().DB();
+    // Through the instance, which numbers the catalogue when it is made.
+    return Instance().db_;
 }
 
 void BountyManager::SetDB(std::shared_ptr<BountiesDB> db) {

@@ -25,7 +25,8 @@ public:
     static BountyManager& Instance();
     // Drops the instance (tests and the engine's reset start from a fresh one).
     static void Reset();
-    // The catalogue: the one given, else the game registry's, else "Data/Bounties/BountiesDB".
+    // The numbered catalogue of the instance (made here when there is none): the one given to SetDB
+    // before, else the game registry's, else "Data/Bounties/BountiesDB".
     static std::shared_ptr<BountiesDB> DB();
     static void SetDB(std::shared_ptr<BountiesDB> db);
 
