@@ -18,5 +18,14 @@ std::shared_ptr<PlayerAIInfoBase> AIModifyInfo::Modify(const PlayerAIInfoBase& a
     c.shootingReactionTime = shootReactionTime.GetValue(c.shootingReactionTime);
     c.accuracy = accuracy.GetValue(c.accuracy);
     c.airAccuracy = airAccuaracyMultiplier.GetValue(c.airAccuracy);
+    if (auto* pulse = dynamic_cast<PulseAIInfo*>(copy.get())) {
+        pulse->shieldAbility.ModifyBossAbility(pulse_shield);
+        pulse->changeWeaponsAbility.ModifyBossAbility(pulse_changeWeapons);
+    } else if (auto* scientist = dynamic_cast<ScientistBossInfo*>(copy.get())) {
+        scientist->glueTurret.ModifyBossAbility(scientist_glueTurret);
+        scientist->waterLevel.ModifyBossAbility(scientist_waterLevel);
+    } else if (auto* machinist = dynamic_cast<MachinistBossInfo*>(copy.get())) {
+        machinist->speedUpTrainAblity.ModifyBossAbility(machinist_speedUpTrain);
+    }
     return copy;
 }

@@ -2,6 +2,9 @@
 #include <memory>
 
 #include "combat/OverrideValues.h"
+#include "combat/bosses/machinist/MachinistBossInfo.h"
+#include "combat/bosses/pulse/PulseAIInfo.h"
+#include "combat/bosses/scientist/ScientistBossInfo.h"
 
 class PlayerAIInfoBase;
 
@@ -27,9 +30,16 @@ public:
     Rate reloadTimeMultiplier;
     RateDouble damageMultiplier;
     Rate movementSpeed;
+    // Boss ability records, each applied to an asset of its boss's kind only (they have no active flag
+    // of their own: an active modifier replaces the matching abilities' values).
+    PulseAIInfo::ShieldAbility pulse_shield;
+    ChangeWeaponsTreeAI_Ability pulse_changeWeapons;
+    ScientistBossInfo::GlueTurretAbility scientist_glueTurret;
+    ScientistBossInfo::WaterLevelAbility scientist_waterLevel;
+    MachinistBossInfo::SpeedUpTrainAbility machinist_speedUpTrain;
 
-    // A copy of the asset, of its own kind, with the active overrides applied; a plain copy when the
-    // modifier is not active.
+    // A copy of the asset, of its own kind (its ability records copied too), with the active overrides
+    // applied and, for a boss, its kind's ability records; a plain copy when the modifier is not active.
     std::shared_ptr<PlayerAIInfoBase> Modify(const PlayerAIInfoBase& asset) const;
 
     template <class V>
@@ -46,5 +56,10 @@ public:
         v("reloadTimeMultiplier", reloadTimeMultiplier);
         v("damageMultiplier", damageMultiplier);
         v("movementSpeed", movementSpeed);
+        v("pulse_shield", pulse_shield);
+        v("pulse_changeWeapons", pulse_changeWeapons);
+        v("scientist_glueTurret", scientist_glueTurret);
+        v("scientist_waterLevel", scientist_waterLevel);
+        v("machinist_speedUpTrain", machinist_speedUpTrain);
     }
 };

@@ -1,9 +1,14 @@
 #include <functional>
+#include <set>
+#include <typeinfo>
 
 #include "CombatTestSupport.h"
 #include "FieldsText.h"
 #include "combat/AIModifyInfo.h"
 #include "combat/ai/PlayerAIInfoBase.h"
+#include "combat/bosses/machinist/MachinistBossInfo.h"
+#include "combat/bosses/pulse/PulseAIInfo.h"
+#include "combat/bosses/scientist/ScientistBossInfo.h"
 #include "platform/core/AssetDatabase.h"
 
 namespace combattest {
@@ -140,6 +145,165 @@ TEST_F(CombatTest, AModifierIsReadFromTheDataOfItsHolder) {
     EXPECT_EQ(copy->health, 12000u);
     EXPECT_FLOAT_EQ(copy->airAccuracy, 0.6f);
     EXPECT_EQ(copy->damageMultiplier, asset->damageMultiplier);
+}
+
+// A modifier whose every boss record differs from every catalogue boss's.
+AIModifyInfo BossModifier() {
+    AIModifyInfo m;
+    m.active = true;
+    auto shared = [](BossAbility& a, float cooldown) {
+        a.cooldown = cooldown;
+        a.uses = 3;
+        a.healthPercentageToActivate = 0.25f;
+        a.probability = 0.125f;  // never copied
+    };
+    shared(m.pulse_shield, 1.5f);
+    m.pulse_shield.maxActiveTime = 2.5f;
+    m.pulse_shield.health = 4321;
+    m.pulse_shield.ricochetType = ShieldController::RicochetType::Reflect;  // never copied
+    shared(m.pulse_changeWeapons, 2.5f);
+    m.pulse_changeWeapons.maxSecondaryWeaponTime = 3.5f;
+    m.pulse_changeWeapons.maxSecondaryWeaponShots = 7;
+    m.pulse_changeWeapons.secondaryWeapon.path = "Data/Weapons/Rifle";
+    shared(m.scientist_glueTurret, 3.5f);
+    m.scientist_glueTurret.shootAtPlatforms = true;
+    m.scientist_glueTurret.bulletSpeed = 9.0f;
+    m.scientist_glueTurret.glueTime = 4.0f;
+    shared(m.scientist_waterLevel, 4.5f);
+    m.scientist_waterLevel.speed = 2.0f;
+    m.scientist_waterLevel.maxPlatformWaterLevel = 3;
+    m.scientist_waterLevel.damagePerSecond = SerializableBigInteger(mpz_class(999));
+    m.scientist_waterLevel.duration = 1.25f;
+    shared(m.machinist_speedUpTrain, 5.5f);
+    m.machinist_speedUpTrain.duration = 0.75f;
+    m.machinist_speedUpTrain.forceAmount = 77.0f;
+    m.machinist_speedUpTrain.speedUpTrainAbilityTemplate = "Other Template";  // never copied
+    return m;
+}
+
+// The shared values of an ability after it took the modifier's record: its own probability stays.
+void ExpectShared(const BossAbility& copy, const BossAbility& asset, float cooldown) {
+    EXPECT_EQ(copy.cooldown, cooldown);
+    EXPECT_EQ(copy.uses, 3);
+    EXPECT_EQ(copy.healthPercentageToActivate, 0.25f);
+    EXPECT_EQ(copy.probability, asset.probability);
+}
+
+TEST_F(CombatTest, AnActiveModifierTunesTheAbilitiesOfItsBossKindOnly) {
+    const AIModifyInfo modifier = BossModifier();
+    struct Case {
+        const char* asset;
+        std::function<void(const PlayerAIInfoBase& copy, const PlayerAIInfoBase& asset)> expect;
+    };
+    const Case cases[] = {
+        {"Pulse",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const PulseAIInfo&>(c);
+             const auto& asset = dynamic_cast<const PulseAIInfo&>(a);
+             ExpectShared(copy.shieldAbility, asset.shieldAbility, 1.5f);
+             EXPECT_EQ(copy.shieldAbility.maxActiveTime, 2.5f);
+             EXPECT_EQ(copy.shieldAbility.health, 4321u);
+             EXPECT_EQ(copy.shieldAbility.ricochetType, asset.shieldAbility.ricochetType);
+             ExpectShared(copy.changeWeaponsAbility, asset.changeWeaponsAbility, 2.5f);
+             EXPECT_EQ(copy.changeWeaponsAbility.maxSecondaryWeaponTime, 3.5f);
+             EXPECT_EQ(copy.changeWeaponsAbility.maxSecondaryWeaponShots, 7);
+             EXPECT_EQ(copy.changeWeaponsAbility.secondaryWeapon.path, "Data/Weapons/Rifle");
+         }},
+        {"Scientist",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const ScientistBossInfo&>(c);
+             const auto& asset = dynamic_cast<const ScientistBossInfo&>(a);
+             ExpectShared(copy.glueTurret, asset.glueTurret, 3.5f);
+             EXPECT_TRUE(copy.glueTurret.shootAtPlatforms);
+             EXPECT_EQ(copy.glueTurret.bulletSpeed, 9.0f);
+             EXPECT_EQ(copy.glueTurret.glueTime, 4.0f);
+             ExpectShared(copy.waterLevel, asset.waterLevel, 4.5f);
+             EXPECT_EQ(copy.waterLevel.speed, 2.0f);
+             EXPECT_EQ(copy.waterLevel.maxPlatformWaterLevel, 3);
+             EXPECT_EQ(copy.waterLevel.damagePerSecond.Amount(), 999);
+             EXPECT_EQ(copy.waterLevel.duration, 1.25f);
+         }},
+        {"Machinist",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const MachinistBossInfo&>(c);
+             const auto& asset = dynamic_cast<const MachinistBossInfo&>(a);
+             ExpectShared(copy.speedUpTrainAblity, asset.speedUpTrainAblity, 5.5f);
+             EXPECT_EQ(copy.speedUpTrainAblity.duration, 0.75f);
+             EXPECT_EQ(copy.speedUpTrainAblity.forceAmount, 77.0f);
+             EXPECT_EQ(copy.speedUpTrainAblity.speedUpTrainAbilityTemplate,
+                       asset.speedUpTrainAblity.speedUpTrainAbilityTemplate);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asset);
+        auto asset = engine::AssetDatabase::Load<PlayerAIInfoBase>(std::string("Data/Enemies/") + c.asset);
+        const std::string original = FieldsText::Of(*asset);
+        for (int i = 0; i < 3; ++i) {
+            auto copy = modifier.Modify(*asset);
+            EXPECT_EQ(typeid(*copy), typeid(*asset)) << "a copy of the asset's own kind";
+            c.expect(*copy, *asset);
+        }
+        AIModifyInfo inactive = modifier;
+        inactive.active = false;
+        EXPECT_EQ(FieldsText::Of(*inactive.Modify(*asset)), original);
+        EXPECT_EQ(FieldsText::Of(*asset), original) << "the catalogue's asset never changes";
+    }
+    // The boss records reach no other kind: the standard enemy's copy is its asset plus nothing.
+    auto standard = StandardEnemy();
+    EXPECT_EQ(FieldsText::Of(*modifier.Modify(*standard)), FieldsText::Of(*standard));
+}
+
+// A record of another kind is ignored whole, with a warning: none of its values lands in the ability,
+// not even the shared ones.
+TEST_F(CombatTest, AnAbilityIgnoresAModifierRecordOfAnotherKind) {
+    ScientistBossInfo::GlueTurretAbility glue;
+    const std::string before = FieldsText::Of(glue);
+    PulseAIInfo::ShieldAbility wrong;
+    wrong.cooldown = 99.0f;
+    wrong.uses = 9;
+    glue.ModifyBossAbility(wrong);
+    EXPECT_EQ(FieldsText::Of(glue), before);
+    EXPECT_TRUE(Logged("A modifier record of another kind was ignored for a glue turret ability"));
+
+    ScientistBossInfo::WaterLevelAbility water;
+    MachinistBossInfo::SpeedUpTrainAbility train;
+    PulseAIInfo::ShieldAbility shield;
+    ChangeWeaponsTreeAI_Ability weapons;
+    BossAbility plain;
+    plain.cooldown = 42.0f;
+    for (BossAbility* ability : std::initializer_list<BossAbility*>{&water, &train, &shield, &weapons}) {
+        ability->ModifyBossAbility(plain);
+        EXPECT_EQ(ability->cooldown, 10.0f);
+    }
+    // Its own kind is taken.
+    ScientistBossInfo::GlueTurretAbility other;
+    other.cooldown = 3.0f;
+    other.glueTime = 8.0f;
+    glue.ModifyBossAbility(other);
+    EXPECT_EQ(glue.cooldown, 3.0f);
+    EXPECT_EQ(glue.glueTime, 8.0f);
+}
+
+TEST_F(CombatTest, WaterHeightsFollowThePlatformNumbers) {
+    using Water = ScientistBossInfo::WaterLevelAbility;
+    const std::pair<int32_t, float> heights[] = {{0, 0.0f}, {1, 0.5f}, {2, 1.0f},
+                                                 {3, 1.5f}, {4, 0.0f}, {-1, 0.0f}};
+    for (const auto& [platform, height] : heights)
+        EXPECT_EQ(Water::PlatformToWaterLevel(platform), height);
+    Water water;
+    water.maxPlatformWaterLevel = 0;
+    EXPECT_EQ(water.GetRandomWaterLevel(), 0.0f);
+    water.maxPlatformWaterLevel = 2;
+    EXPECT_EQ(water.WaterLevel(), 1.0f);
+    std::set<float> drawn;
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(water.GetRandomWaterLevel());
+    EXPECT_EQ(drawn, (std::set<float>{0.5f, 1.0f}));
+    water.maxPlatformWaterLevel = 4;  // a fourth platform has no height
+    drawn.clear();
+    for (int i = 0; i < 400; ++i)
+        drawn.insert(water.GetRandomWaterLevel());
+    EXPECT_EQ(drawn, (std::set<float>{0.0f, 0.5f, 1.0f, 1.5f}));
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 
 #include "combat/PlayerAnimationBase.h"
 #include "combat/PlayerController.h"
+#include "combat/bosses/AbilityKind.h"
 #include "combat/weapons/WeaponBase.h"
 
 using Custom::AI::NodeState;
 
 void ChangeWeaponsTreeAI_Ability::ModifyBossAbility(const BossAbility& modifier) {
-    BossAbility::ModifyBossAbility(modifier);
-    const auto* same = dynamic_cast<const ChangeWeaponsTreeAI_Ability*>(&modifier);
+    const auto* same = AbilityKind::ModifyShared(*this, modifier, "weapon switch");
     if (!same) return;
     maxSecondaryWeaponTime = same->maxSecondaryWeaponTime;
     maxSecondaryWeaponShots = same->maxSecondaryWeaponShots;

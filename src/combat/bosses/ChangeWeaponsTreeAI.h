@@ -3,11 +3,8 @@
 #include <memory>
 
 #include "combat/ai/CharacterAINodes.h"
-#include "combat/bosses/BossAbility.h"
 #include "combat/bosses/BossAbilityBehaviourTree.h"
-#include "combat/weapons/WeaponInfoBase.h"
-#include "combat/weapons/WeaponModify.h"
-#include "platform/core/DataAsset.h"
+#include "combat/bosses/ChangeWeaponsAbility.h"
 #include "platform/core/Event.h"
 
 class WeaponBase;
@@ -15,25 +12,6 @@ class WeaponBase;
 // The weapon switch: the boss takes up a second weapon for a while, or until it has fired one bullet
 // more than the shot limit, then goes back to its own.
 class ChangeWeaponsTreeAI;
-
-class ChangeWeaponsTreeAI_Ability : public BossAbility {
-public:
-    float maxSecondaryWeaponTime = 10.0f;  // seconds
-    int32_t maxSecondaryWeaponShots = 20;  // negative: no shot limit
-    engine::AssetRef<WeaponInfoBase> secondaryWeapon;
-    WeaponModify weaponModifier;
-
-    void ModifyBossAbility(const BossAbility& modifier) override;
-
-    template <class V>
-    void Fields(V& v) {
-        v("maxSecondaryWeaponTime", maxSecondaryWeaponTime);
-        v("maxSecondaryWeaponShots", maxSecondaryWeaponShots);
-        v("secondaryWeapon", secondaryWeapon);
-        v("weaponModifier", weaponModifier);
-        BossAbility::Fields(v);
-    }
-};
 
 class ChangeWeaponsTreeAI : public BossAbilityBehaviourTree<ChangeWeaponsTreeAI_Ability> {
 public:

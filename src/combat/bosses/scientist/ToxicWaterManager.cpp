@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/CustomMath.h"
 #include "combat/Target.h"
 #include "combat/bosses/BossSfx.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-namespace {
-
-uint64_t ToCount(const mpz_class& amount) {
-    if (amount <= 0) return 0;
-    if (!amount.fits_ulong_p()) return UINT64_MAX;
-    return amount.get_ui();
-}
-
-}  // namespace
-
 void ToxicWaterManager::OnCreated() {
-    damage = ToCount(damagePerSecond.Amount());
+    damage = Utilities::Math::CustomMath::ToUInt64Saturated(damagePerSecond.Amount());
     startWaterLevel = waterLevelTarget;
     SetWaterLevel(waterLevelTarget);
 }
@@ -45,7 +36,7 @@ void ToxicWaterManager::SetWaterLevel(float height) {
 
 void ToxicWaterManager::SetValues(Target* newTarget, float height,
                                   const SerializableBigInteger& damagePerSecondNow) {
-    damage = ToCount(damagePerSecondNow.Amount());
+    damage = Utilities::Math::CustomMath::ToUInt64Saturated(damagePerSecondNow.Amount());
     target = newTarget;
     SetWaterLevelTarget(height);
 }
