@@ -4,6 +4,7 @@
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
 #include "content/progression/ProgressionContent.h"
+#include "content/shops/ShopContent.h"
 #include "content/ui/UiContent.h"
 
 namespace content {
@@ -15,6 +16,7 @@ void RegisterAll() {
     RegisterCombatContent();
     RegisterMatchContent();
     RegisterProgressionContent();
+    shops::RegisterShopContent();
 }
 
 }  // namespace content

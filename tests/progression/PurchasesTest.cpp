@@ -121,11 +121,17 @@ TEST_F(PurchasesTest, AFailedSaveOfALevelLeavesTheRecordAsItWas) {
 // there, or a line already complete, is refused and costs nothing.
 TEST_F(PurchasesTest, BuyingALevelOwnsItThenCharges) {
     Buy(*UserInfo::GemsManagement(), "line.a");
+    Buy(*UserInfo::MoneyManagement(), "line.b");  // 200, more than the balance
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"container line.a 1", "bought line.a.1", "change 100 70", "error"}));
+    EXPECT_EQ(Owned("line.b"), "none") << "a purchase the balance cannot pay owns nothing";
+    EXPECT_EQ(UserInfo::Money(), 100);
+    UserInfo::MoneyManagement()->SetMoney(200, {}, {});
     Buy(*UserInfo::MoneyManagement(), "line.b");
-    EXPECT_EQ(Take(), (std::vector<std::string>{"container line.a 1", "bought line.a.1", "change 100 70",
-                                                "container line.b 0", "bought line.b.0", "change 100 -100"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"change 100 200", "container line.b 0", "bought line.b.0",
+                                                "change 200 0"}));
     EXPECT_EQ(UserInfo::Gems(), 70);
-    EXPECT_EQ(UserInfo::Money(), -100) << "a balance may go below zero";
+    EXPECT_EQ(UserInfo::Money(), 0) << "a balance exactly at the price pays it";
 
     Buy(*UserInfo::GemsManagement(), "line.b");  // line.b.1 has no gems price
     EXPECT_EQ(Take(), std::vector<std::string>{"error"});
@@ -153,6 +159,34 @@ private:
     int32_t premium_;
     Utilities::Shopping::PurchasableSaver& saver_;
 };
+
+// The charge fails after the level was owned: the level is taken back, so the record and the balance
+// agree (nothing owned, nothing paid), in memory and in the stored document.
+TEST_F(PurchasesTest, ALevelWhoseChargeFailsIsTakenBack) {
+    int writes = 0;
+    engine::Files::SetWriteFaultForTests([&](const std::string& path) {
+        return path.find("saves") != std::string::npos && ++writes == 2;  // the charge's write
+    });
+    Buy(*UserInfo::GemsManagement(), "line.a");
+    FailWrites(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"container line.a 1", "container line.a 0", "error"}));
+    EXPECT_EQ(Owned("line.a"), "line.a.0");
+    EXPECT_EQ(UserInfo::Gems(), 100);
+    EXPECT_EQ(StoredAmount("gems"), 100);
+    auto stored = StoredRecord<Utilities::Shopping::PurchasableLevelsSaver::SaveData_v1>(manager->FileName());
+    ASSERT_NE(stored, nullptr);
+    ASSERT_EQ(stored->items.size(), 1u);
+    EXPECT_EQ(stored->items[0].currentLevel, 0);
+
+    // A first level taken back leaves the line unowned again.
+    writes = 0;
+    engine::Files::SetWriteFaultForTests(
+        [&](const std::string& path) { return path.find("saves") != std::string::npos && ++writes == 2; });
+    Buy(*UserInfo::GemsManagement(), "line.b");
+    FailWrites(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"container line.b 0", "removed line.b", "error"}));
+    EXPECT_EQ(Owned("line.b"), "none");
+}
 
 TEST_F(PurchasesTest, BuyingAnItemRecordsItThenCharges) {
     Utilities::Shopping::PurchasableSaver saver("health2.save", false);

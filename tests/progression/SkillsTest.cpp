@@ -229,10 +229,10 @@ TEST_F(SkillsTest, LevelIdsAndEffectTexts) {
     EXPECT_EQ(Skill(0, "damage")->LevelsBase()[3]->Id(), "damage.3");
     EXPECT_EQ(Skill(0, "move")->LevelsBase()[0]->Id(), "stat.0");
     EXPECT_EQ(Skill(0, "health")->LevelsBase()[1]->Cost(), 100);
-    ImprovementInfo info("skills.increase_health", "SKILL_HEALTH", 250.0f);
-    EXPECT_EQ(info.Text(), "skills.increase_health");
-    engine::Localization::AddLanguage(
-        "English", {{"skills.increase_health", "+{SKILL_HEALTH} health, {SKILL_HEALTH}!"}});
+    ImprovementInfo info("skills.test_health", "SKILL_HEALTH", 250.0f);
+    EXPECT_EQ(info.Text(), "skills.test_health") << "without a translation, the id";
+    engine::Localization::AddLanguage("English",
+                                      {{"skills.test_health", "+{SKILL_HEALTH} health, {SKILL_HEALTH}!"}});
     engine::Localization::SetLanguage("English");
     EXPECT_EQ(info.Text(), "+250 health, 250!");
     EXPECT_EQ(Skill(0, "damage")->LevelsBase()[3]->GetImprovementInfo().ValueSTR(), "25");

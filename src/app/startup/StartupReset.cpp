@@ -11,6 +11,7 @@
 #include "platform/services/RemoteConfig.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/services/SavedGames.h"
+#include "platform/services/Store.h"
 #include "progression/skins/SkinsUserManager.h"
 #include "tutorials/FeaturesManager.h"
 
@@ -25,6 +26,7 @@ void StartupReset::All() {
     PlayGames::SetInstance(nullptr);
     PlayGames::ConfigureLocalAccount({});
     RewardedAds::SetInstance(nullptr);
+    Store::SetInstance(nullptr);
     Analytics::SetInstance(nullptr);
     RemoteConfig::SetInstance(nullptr);
     RemoteConfigManager::Reset();

@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
 
 namespace content {
 
@@ -7,5 +10,19 @@ namespace content {
 void RegisterProgressionContent();
 
 void RegisterSkinTemplates();
+
+// One look of the duelist's whole body: its label in the sprite library and its colours.
+struct SkinVariant {
+    const char* label;
+    const char* jacket;
+    const char* trousers;
+    const char* hat;
+    const char* skin;
+    const char* belt;
+    glm::vec2 hatSize;  // the crown
+    glm::vec2 brimSize;
+};
+// "Classic" is the starter duelist; the others are the looks sold in the skin lines.
+const std::vector<SkinVariant>& SkinVariants();
 
 }  // namespace content

@@ -21,21 +21,10 @@ using engine::SceneObject;
 using engine::ShapeRenderer;
 using engine::ShapeSprite;
 
-// One look of the whole body.
-struct Variant {
-    const char* label;
-    const char* jacket;
-    const char* trousers;
-    const char* hat;
-    const char* skin;
-    const char* belt;
-    glm::vec2 hatSize;  // the crown
-    glm::vec2 brimSize;
-};
+}  // namespace
 
-// "Classic" is the starter duelist; the others are the looks sold in the skin lines.
-const std::vector<Variant>& Variants() {
-    static const std::vector<Variant> variants = {
+const std::vector<SkinVariant>& SkinVariants() {
+    static const std::vector<SkinVariant> variants = {
         {"Classic", "#3f7fd9", "#283a55", "#1f2f4a", "#f0c8a0", "#2a211b", {0.42f, 0.24f}, {0.7f, 0.07f}},
         {"Crimson", "#c23b3b", "#4a2b2b", "#3b1d1d", "#f0c8a0", "#2a211b", {0.42f, 0.24f}, {0.7f, 0.07f}},
         {"Gold", "#d9b23f", "#5a4a1e", "#8a6d12", "#f0c8a0", "#3b2f10", {0.42f, 0.28f}, {0.74f, 0.08f}},
@@ -50,6 +39,8 @@ const std::vector<Variant>& Variants() {
     return variants;
 }
 
+namespace {
+
 ShapeSprite Sprite(ShapeRenderer::Shape shape, glm::vec2 size, const char* color) {
     return {shape, size, {0.0f, 0.0f}, Color::FromHex(color)};
 }
@@ -57,7 +48,7 @@ ShapeSprite Sprite(ShapeRenderer::Shape shape, glm::vec2 size, const char* color
 std::shared_ptr<const engine::SpriteLibrary> DuelistLibrary() {
     auto library = std::make_shared<engine::SpriteLibrary>();
     using S = ShapeRenderer::Shape;
-    for (const Variant& v : Variants()) {
+    for (const SkinVariant& v : SkinVariants()) {
         library->Add("Leg", v.label, Sprite(S::Capsule, {0.2f, 0.75f}, v.trousers));
         library->Add("Torso", v.label, Sprite(S::Capsule, {0.56f, 0.95f}, v.jacket));
         library->Add("Belt", v.label, Sprite(S::Rectangle, {0.52f, 0.08f}, v.belt));
@@ -106,7 +97,7 @@ void BuildSkin(SceneObject& root, const char* label) {
 
 void RegisterSkinTemplates() {
     engine::SpriteLibrary::Register("Duelist", DuelistLibrary());
-    for (const Variant& v : Variants()) {
+    for (const SkinVariant& v : SkinVariants()) {
         const char* label = v.label;
         engine::Templates::Register(std::string("Duelist Skin ") + label,
                                     [label](SceneObject& root) { BuildSkin(root, label); });

@@ -67,8 +67,13 @@ MenuBase* BuildSection(engine::SceneObject& area, const SectionSpec& spec) {
     Panel(o, "Card", Place::Fill(), kPanel);
     Panel(o, "Stripe", {{0, 1}, {1, 1}, {0, -6}, {0, 12}}, spec.color);
     LocalText(o, "Title", {{0, 1}, {1, 1}, {0, -90}, {-200, 100}}, spec.textId, spec.english, 64);
-    LocalText(o, "Later", Place::Centre({1200, 80}, {0, 20}), "menu.section.later",
-              "This part of the game opens in a coming version.", 34, kMuted);
+    const std::string body = std::string(kSectionBodyPrefix) + spec.id;
+    if (engine::Templates::Exists(body)) {
+        engine::Templates::Instantiate(body, &o);
+    } else {
+        LocalText(o, "Later", Place::Centre({1200, 80}, {0, 20}), "menu.section.later",
+                  "This part of the game opens in a coming version.", 34, kMuted);
+    }
     engine::Button* back =
         LocalButton(o, "Back", {{0, 1}, {0, 1}, {150, -90}, {220, 80}}, "menu.back", "Back", kButton);
     engine::Ref<MenuBase> ref(menu);
@@ -174,6 +179,7 @@ void BuildMenuScene(engine::SceneObject& root) {
     };
     place("User Name Badge", 40);
     place("Cloud Save Badge", 490);
+    place(kBalanceBadges, 900);
     engine::Button* account =
         LocalButton(top->Owner(), "Account", {{1, 0.5f}, {1, 0.5f}, {-420, 0}, {250, 84}}, "menu.account",
                     "Account", kButton, 32);
@@ -226,6 +232,9 @@ void BuildMenuScene(engine::SceneObject& root) {
     account->onClick.AddPersistentListener([accountRef] {
         if (accountRef) accountRef->Show();
     });
+
+    // Over every section: the shops' dialog, notice and catalogue.
+    if (engine::Templates::Exists(kShopOverlays)) engine::Templates::Instantiate(kShopOverlays, &safe);
 
     // The navigation graph: the main menu at the root, every section one step from it and from each other.
     auto graph = std::make_shared<MenuNavigationInfo>();

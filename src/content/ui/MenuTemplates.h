@@ -12,6 +12,12 @@ inline constexpr const char* kAccountMenu = "account";
 // The section menus' ids, as the navigator knows them.
 inline constexpr const char* kSections[] = {"map", "weapons", "character", "shop", "skins", "collection"};
 
+// Templates the shops register: a section's body ("Section Body " + its id), what lies over every
+// section, and the balances of the top bar.
+inline constexpr const char* kSectionBodyPrefix = "Section Body ";
+inline constexpr const char* kShopOverlays = "Shop Overlays";
+inline constexpr const char* kBalanceBadges = "Balance Badges";
+
 void RegisterSettingsTemplate();
 void RegisterMenuTemplates();
 

@@ -7,50 +7,20 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/services/OverlayParts.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
 
 namespace engine::services {
 
-namespace {
-constexpr int kAboveEverything = 30000;
-
-RectTransform* Place(SceneObject& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                     glm::vec2 position, glm::vec2 size) {
-    auto* object = SceneObject::Create(name, &parent);
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(position);
-    return rt;
-}
-
-Label* AddText(SceneObject& parent, const char* name, glm::vec2 position, glm::vec2 size, float fontSize) {
-    auto* label =
-        Place(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size)->Owner().AddComponent<Label>();
-    label->fontSize = fontSize;
-    label->color = Color::White();
-    return label;
-}
-}  // namespace
+using overlay::AddText;
+using overlay::Place;
 
 RewardedAdOverlay* RewardedAdOverlay::Open(float seconds, int headlessFrames, std::function<void()> onReward,
                                            std::function<void()> onClosed) {
     Engine::BeginBuild();
-    auto* root = SceneObject::Create("Rewarded Ad");
-    auto* canvas = root->AddComponent<Canvas>();
-    canvas->referenceResolution = {1920, 1080};
-    canvas->sortingOrder = kAboveEverything;
-    root->AddComponent<RectTransform>();
-    if (!EventSystem::Current()) root->AddComponent<EventSystem>();
+    auto* root = overlay::OpenRoot("Rewarded Ad", Color::FromHex("#05070a"));
 
-    // The backdrop takes every press, so nothing of the game below can be touched during the video.
-    auto* backdrop = Place(*root, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0})->Owner().AddComponent<Image>();
-    backdrop->color = Color::FromHex("#05070a");
     auto* video = Place(*root, "Video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {1280, 720})
                       ->Owner()
                       .AddComponent<Image>();
@@ -61,14 +31,8 @@ RewardedAdOverlay* RewardedAdOverlay::Open(float seconds, int headlessFrames, st
 
     auto* overlay = root->AddComponent<RewardedAdOverlay>();
     overlay->countdown_ = AddText(video->Owner(), "Countdown", {0, -120}, {1200, 80}, 44);
-    auto* closeImage =
-        Place(*root, "Close", {1, 1}, {1, 1}, {-80, -80}, {110, 110})->Owner().AddComponent<Image>();
-    closeImage->color = Color::FromHex("#d8dde3");
-    auto* close = closeImage->Owner().AddComponent<Button>();
-    close->targetGraphic = closeImage;
-    Label* cross = AddText(closeImage->Owner(), "X", {0, 0}, {110, 110}, 60);
-    cross->text = "<b>X</b>";
-    cross->color = Color::FromHex("#10151b");
+    Button* close = overlay::AddButton(*root, "Close", {1, 1}, {-80, -80}, {110, 110},
+                                       Color::FromHex("#d8dde3"), "<b>X</b>", Color::FromHex("#10151b"), 60);
     overlay->closeButton_ = close;
 
     overlay->remaining_ = seconds;
@@ -79,7 +43,6 @@ RewardedAdOverlay* RewardedAdOverlay::Open(float seconds, int headlessFrames, st
     close->onClick.AddListener([ref = Ref<RewardedAdOverlay>(overlay)] {
         if (ref) ref->Close();
     });
-    Engine::KeepAcrossScenes(*root);
     Engine::EndBuild();
     overlay->Refresh();
     return overlay;

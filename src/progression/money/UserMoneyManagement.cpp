@@ -52,6 +52,34 @@ mpz_class UserMoneyManagement::PriceOf(const Purchasable& item) const {
     return usePremiumCost ? mpz_class(item.PremiumCost()) : item.Cost();
 }
 
+void UserMoneyManagement::ChargeOrUndo(const mpz_class& price,
+                                       std::function<void(std::function<void()>, Error)> undo,
+                                       AmountCallback onDone, Error onError) {
+    RemoveMoney(price, std::move(onDone), [undo, onError] {
+        engine::Log::Error("A purchase could not be charged; what it granted is taken back");
+        if (!undo) return CallIfSet(onError);
+        undo([onError] { CallIfSet(onError); },
+             [onError] {
+                 engine::Log::Error("A purchase that could not be charged could not be taken back either");
+                 CallIfSet(onError);
+             });
+    });
+}
+
+void UserMoneyManagement::RequireAmount(const mpz_class& price, const std::string& what,
+                                        std::function<void()> onDone, Error onError) {
+    GetCurrentAmount(
+        [price, what, onDone, onError](const mpz_class& amount) {
+            if (amount < price) {
+                engine::Log::Info("'" + what + "' costs " + price.get_str() + ", more than the balance " +
+                                  amount.get_str() + "; not bought");
+                return CallIfSet(onError);
+            }
+            CallIfSet(onDone);
+        },
+        onError);
+}
+
 void UserMoneyManagement::Purchase(Purchasable& item, std::function<void()> onDone, Error onError) {
     const mpz_class price = PriceOf(item);
     if (price < 0) {
@@ -59,10 +87,17 @@ void UserMoneyManagement::Purchase(Purchasable& item, std::function<void()> onDo
                            "' has no price in this currency and cannot be bought with it");
         return CallIfSet(onError);
     }
-    item.Purchase(
-        [this, price, onDone, onError] {
-            RemoveMoney(
-                price, [onDone](const mpz_class&) { CallIfSet(onDone); }, onError);
+    RequireAmount(
+        price, item.Id(),
+        [this, &item, price, onDone, onError] {
+            item.Purchase(
+                [this, &item, price, onDone, onError] {
+                    ChargeOrUndo(
+                        price,
+                        [&item](std::function<void()> done, Error error) { item.Withdraw(done, error); },
+                        [onDone](const mpz_class&) { CallIfSet(onDone); }, onError);
+                },
+                onError);
         },
         onError);
 }
@@ -71,22 +106,38 @@ void UserMoneyManagement::Purchase(PurchasableLevelsManagerBase& item, const std
                                    std::function<void(const std::string&)> onDone, Error onError) {
     PurchasableLevelsSaver* levels = item.Saver();
     if (!levels) return CallIfSet(onError);
-    // The price is known before anything is owned: a level without one is never granted.
+    // The price is known before anything is owned: a level without one, or one the balance cannot pay,
+    // is never granted.
     levels->GetContainerLevelToPurchase(
         containerId,
         [this, levels, containerId, onDone, onError](PurchasableLevelsSaver::Level next) {
-            if (next && PriceOf(*next) < 0) {
+            if (!next) {
+                engine::Log::Error("The container '" + containerId + "' has no level left to buy");
+                return CallIfSet(onError);
+            }
+            const mpz_class price = PriceOf(*next);
+            if (price < 0) {
                 engine::Log::Error("The level '" + next->Id() +
                                    "' has no price in this currency and cannot be bought with it");
                 return CallIfSet(onError);
             }
-            levels->UnlockNextLevel(
-                containerId,
-                [this, onDone, onError](PurchasableLevelsSaver::Container,
-                                        PurchasableLevelsSaver::Level level) {
-                    const std::string id = level->Id();
-                    RemoveMoney(
-                        PriceOf(*level), [onDone, id](const mpz_class&) { CallIfSet(onDone, id); }, onError);
+            const int32_t previous = next->LevelIndex - 1;
+            RequireAmount(
+                price, next->Id(),
+                [this, levels, containerId, price, previous, onDone, onError] {
+                    levels->UnlockNextLevel(
+                        containerId,
+                        [this, levels, containerId, price, previous, onDone, onError](
+                            PurchasableLevelsSaver::Container, PurchasableLevelsSaver::Level level) {
+                            const std::string id = level->Id();
+                            ChargeOrUndo(
+                                price,
+                                [levels, containerId, previous](std::function<void()> done, Error error) {
+                                    levels->RestoreContainerLevel(containerId, previous, done, error);
+                                },
+                                [onDone, id](const mpz_class&) { CallIfSet(onDone, id); }, onError);
+                        },
+                        onError);
                 },
                 onError);
         },

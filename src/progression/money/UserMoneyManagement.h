@@ -41,13 +41,24 @@ public:
     // The amount, errors unreported.
     void Reload(AmountCallback amountCallback);
 
-    // An item without a price on this balance (-1) is refused with an error and granted nothing.
+    // An item without a price on this balance (-1), or one the balance cannot pay, is refused with an
+    // error and granted nothing. A charge that fails after the grant takes the grant back, so the item
+    // and its price stand together or not at all.
     void Purchase(Purchasable& item, std::function<void()> onDone, Error onError);
-    // Unlocks the container's next level, then charges it; onDone gets the level's id.
+    // Unlocks the container's next level, then charges it; onDone gets the level's id. Refused and
+    // undone as the purchase of an item is.
     void Purchase(PurchasableLevelsManagerBase& item, const std::string& containerId,
                   std::function<void(const std::string&)> onDone, Error onError);
     // Whether the item's money price is at most the amount (on both balances).
     void CanPurchase(Purchasable& item, std::function<void(bool)> onDone, Error onError);
+
+    // The charge of something `undo` can take back: removes `price`; when that fails, runs undo and
+    // then onError (also when the undo fails, which is logged).
+    void ChargeOrUndo(const mpz_class& price, std::function<void(std::function<void()>, Error)> undo,
+                      AmountCallback onDone, Error onError);
+    // Calls onDone when the balance covers `price`, else logs the refusal and calls onError.
+    void RequireAmount(const mpz_class& price, const std::string& what, std::function<void()> onDone,
+                       Error onError);
 
     // The item's price on this balance.
     mpz_class PriceOf(const Purchasable& item) const;

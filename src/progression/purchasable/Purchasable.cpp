@@ -24,6 +24,19 @@ void Purchasable::Purchase(std::function<void()> onDone, std::function<void()> o
         std::move(onError));
 }
 
+void Purchasable::Withdraw(std::function<void()> onDone, std::function<void()> onError) {
+    PurchasableSaver* saver = Saver();
+    if (!saver) return Utilities::Saves::CallIfSet(onError);
+    saver->Withdraw(
+        Id(),
+        [this, onDone] {
+            IsPurchased = false;
+            broughtStatus = false;
+            Utilities::Saves::CallIfSet(onDone);
+        },
+        std::move(onError));
+}
+
 void Purchasable::GetPurchasedStatus(std::function<void(bool)> onDone, std::function<void()> onError) {
     if (broughtStatus && IsPurchased) {
         Utilities::Saves::CallIfSet(onDone, true);

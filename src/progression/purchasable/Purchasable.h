@@ -29,6 +29,9 @@ public:
     virtual PurchasableSaver* Saver() = 0;
     // Records the item as owned, then marks it purchased.
     virtual void Purchase(std::function<void()> onDone, std::function<void()> onError);
+    // Takes a purchase back (a charge that failed after it): one of its ids leaves the record, then the
+    // item is no longer marked purchased.
+    virtual void Withdraw(std::function<void()> onDone, std::function<void()> onError);
     // A known purchase answers at once; a status of false is asked of the record every time.
     virtual void GetPurchasedStatus(std::function<void(bool)> onDone, std::function<void()> onError);
 

@@ -135,6 +135,30 @@ void PurchasableLevelsSaver::UnlockNextLevel(const std::string& containerId,
          errorCallback);
 }
 
+void PurchasableLevelsSaver::RestoreContainerLevel(const std::string& containerId, int32_t level,
+                                                   std::function<void()> callback, Error errorCallback) {
+    if (level < 0) return RemoveContainer(containerId, std::move(callback), std::move(errorCallback));
+    Load(Life().Guard([this, containerId, level, callback, errorCallback](Record record) {
+        std::vector<ContainerData> previous = record->items;
+        auto it = std::find_if(record->items.begin(), record->items.end(),
+                               [&](const ContainerData& item) { return item.containerId == containerId; });
+        if (it == record->items.end()) {
+            record->items.push_back({containerId, level});
+        } else {
+            it->currentLevel = level;
+        }
+        Save(record, Life().Guard([this, containerId, level, callback] {
+            OnContainerChange.Invoke(containerId, level);
+            CallIfSet(callback);
+        }),
+             [record, previous = std::move(previous), errorCallback]() mutable {
+                 record->items = std::move(previous);
+                 CallIfSet(errorCallback);
+             });
+    }),
+         errorCallback);
+}
+
 void PurchasableLevelsSaver::RemoveContainer(const std::string& containerId, std::function<void()> callback,
                                              Error errorCallback) {
     Load(Life().Guard([this, containerId, callback, errorCallback](Record record) {

@@ -58,6 +58,10 @@ public:
     // nothing. OnContainerChange, then the callback.
     void UnlockNextLevel(const std::string& containerId, std::function<void(Container, Level)> callback,
                          Error errorCallback);
+    // Puts the container back at an owned level (-1: none), taking back a purchase that could not be
+    // charged. OnContainerChange (or OnContainerRemoved for -1), then the callback.
+    void RestoreContainerLevel(const std::string& containerId, int32_t level, std::function<void()> callback,
+                               Error errorCallback);
     // Forgets the container's item and saves (nothing when it has none). OnContainerRemoved, then the
     // callback.
     void RemoveContainer(const std::string& containerId, std::function<void()> callback, Error errorCallback);

@@ -15,6 +15,8 @@ public:
 
     // Appends the id (also when it is there already) and saves; a failed save takes it out again.
     void Purchase(const std::string& id, std::function<void()> onDone, std::function<void()> onError);
+    // Removes the last entry of the id (nothing to remove is no error).
+    void Withdraw(const std::string& id, std::function<void()> onDone, std::function<void()> onError);
     void GetPurchaseStatus(const std::string& id, std::function<void(bool)> onDone,
                            std::function<void()> onError);
 };

@@ -128,6 +128,27 @@ void SkillsManager::GetModifiedInstance(const PlayerInfo& info,
         std::move(onError));
 }
 
+void SkillsManager::UndoTier(const SkillTierAsset* tier, std::function<void()> callback, Error error) {
+    saver.RestoreTier(
+        tier->Index() - 1,
+        [this, callback] {
+            OnRestored.Invoke();
+            CallIfSet(callback);
+        },
+        std::move(error));
+}
+
+void SkillsManager::UndoLevel(const SkillPtr& skill, const std::shared_ptr<StatLevelBase>& level,
+                              std::function<void()> callback, Error error) {
+    saver.RestoreContainerLevel(
+        skill->Id(), level->Index - 1,
+        [this, callback] {
+            OnRestored.Invoke();
+            CallIfSet(callback);
+        },
+        std::move(error));
+}
+
 void SkillsManager::ResetSkills(std::function<void()> callback, Error error) {
     saver.ResetSkills(
         [this, callback] {

@@ -30,6 +30,8 @@ public:
     engine::Event<const SkillTierAsset*> OnTierPurchased;
     engine::Event<SkillPtr, std::shared_ptr<StatLevelBase>> OnContainerUpdated;
     engine::Event<> OnReset;
+    // A purchase was taken back (its charge failed): whoever shows the tree reads it again.
+    engine::Event<> OnRestored;
 
     const SkillTreeAsset& Tree() const { return *tree_; }
 
@@ -44,6 +46,10 @@ public:
     // A copy of the values with every owned skill applied; the given ones stay as they are.
     void GetModifiedInstance(const PlayerInfo& info, std::function<void(std::shared_ptr<PlayerInfo>)> onDone,
                              Error onError);
+    // Take back the purchase of that tier or skill level (its charge failed); OnRestored, then done.
+    void UndoTier(const SkillTierAsset* tier, std::function<void()> callback, Error error);
+    void UndoLevel(const SkillPtr& skill, const std::shared_ptr<StatLevelBase>& level,
+                   std::function<void()> callback, Error error);
     void ResetSkills(std::function<void()> callback, Error error);
 
 private:

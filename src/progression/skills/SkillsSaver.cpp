@@ -99,6 +99,38 @@ void SkillsSaver::UnlockNextContainerLevel(int32_t tierIndex, int32_t id, DoneCa
          error);
 }
 
+void SkillsSaver::RestoreTier(int32_t tierIndex, DoneCallback callback, ErrorCallback error) {
+    Load(Life().Guard([this, tierIndex, callback, error](Record record) {
+        SaveField(record, &SaveData_v1::currentTierIndex, tierIndex, callback, error);
+    }),
+         error);
+}
+
+void SkillsSaver::RestoreContainerLevel(int32_t id, int32_t levelIndex, DoneCallback callback,
+                                        ErrorCallback error) {
+    Load(Life().Guard([this, id, levelIndex, callback, error](Record record) {
+        std::vector<SkillData> changed;
+        for (const SkillData& item : record->purchasedContainers) {
+            if (item.containerId != id) {
+                changed.push_back(item);
+            } else if (levelIndex >= 0) {
+                changed.push_back({item.tier, id, levelIndex});
+            }
+        }
+        SaveField(record, &SaveData_v1::purchasedContainers, std::move(changed),
+                  Life().Guard([this, id, levelIndex, callback] {
+                      if (levelIndex < 0) {
+                          map_.erase(id);
+                      } else if (auto it = map_.find(id); it != map_.end()) {
+                          it->second.levelIndex = levelIndex;
+                      }
+                      CallIfSet(callback);
+                  }),
+                  error);
+    }),
+         error);
+}
+
 void SkillsSaver::ResetSkills(DoneCallback callback, ErrorCallback error) {
     map_.clear();
     mapBuilt_ = false;

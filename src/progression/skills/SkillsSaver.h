@@ -62,6 +62,10 @@ public:
     void GetPurchasedSkills(Callback<std::vector<SkillData>> callback, ErrorCallback error);
     void UnlockNextTier(DoneCallback callback, ErrorCallback error);
     void UnlockNextContainerLevel(int32_t tierIndex, int32_t id, DoneCallback callback, ErrorCallback error);
+    // Take back a purchase that could not be charged: the current tier back to `tierIndex`, a skill back
+    // to `levelIndex` (-1: none owned).
+    void RestoreTier(int32_t tierIndex, DoneCallback callback, ErrorCallback error);
+    void RestoreContainerLevel(int32_t id, int32_t levelIndex, DoneCallback callback, ErrorCallback error);
     // Saves a new default record through the current store.
     void ResetSkills(DoneCallback callback, ErrorCallback error);
     void ClearCache() override;

@@ -1,0 +1,31 @@
+#include "ui/shops/ShopNotice.h"
+
+#include "app/SingleInstance.h"
+#include "platform/core/Log.h"
+#include "platform/localization/Localization.h"
+
+void ShopNotice::Post(const std::string& textId) {
+    engine::Log::Warning("Shop: " + engine::Localization::Get(textId));
+    if (ShopNotice* notice = Instance()) notice->Show(textId);
+}
+
+void ShopNotice::OnCreated() {
+    ClaimSingleInstance(instance_, *this);
+}
+
+void ShopNotice::OnRemoved() {
+    ReleaseSingleInstance(instance_, *this);
+}
+
+void ShopNotice::Show(const std::string& textId) {
+    textId_ = textId;
+    if (label) label->text = engine::Localization::Get(textId);
+    if (animator) animator->Show();
+    StartRoutine(HideLater(++serial_));
+}
+
+engine::Routine ShopNotice::HideLater(int serial) {
+    co_await engine::WaitForSecondsRealtime(seconds);
+    // A later notice keeps the line up for its own time.
+    if (serial == serial_ && animator) animator->Hide();
+}

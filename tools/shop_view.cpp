@@ -1,0 +1,79 @@
+// Starts the game and opens one section of the main menu, to look at a shop screen:
+//
+//   shop_view [game options] --open character|weapons|shop|skins [--money N] [--gems N]
+//
+// --money and --gems set the balances once the game has loaded, so the affordable and the "not enough"
+// looks can both be seen, e.g.
+//   SDL_VIDEODRIVER=offscreen build/shop_view --data /tmp/shops --open skins --gems 70
+//       --screenshot /tmp/skins.png --screenshot-frame 200   (one line)
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "GameMain.h"
+#include "persistence/user/UserInfo.h"
+#include "platform/core/Engine.h"
+#include "platform/sdl/SdlBackend.h"
+#include "progression/money/UserMoneyManagement.h"
+#include "ui/MenuNavigation.h"
+#include "ui/menus/MainMenu.h"
+
+namespace {
+
+// Once the main menu is up: the balances set, then the section shown.
+class OpenSection : public engine::Component {
+public:
+    std::string section;
+    std::optional<mpz_class> money, gems;
+
+    void Tick() override {
+        if (done_ || !MainMenu::Instance() || !MenuNavigation::Instance() || ++waited_ < 20) return;
+        done_ = true;
+        if (money && UserInfo::MoneyManagement()) UserInfo::MoneyManagement()->SetMoney(*money, {}, {});
+        if (gems && UserInfo::GemsManagement()) UserInfo::GemsManagement()->SetMoney(*gems, {}, {});
+        if (!section.empty()) MenuNavigation::Instance()->ShowMenu(section);
+    }
+
+private:
+    bool done_ = false;
+    int waited_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<const char*> rest{argv[0]};
+    auto* opener = engine::SceneObject::Create("Section Opener");
+    engine::Engine::KeepAcrossScenes(*opener);
+    auto* open = opener->AddComponent<OpenSection>();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--open" && i + 1 < argc) {
+            open->section = argv[++i];
+        } else if (arg == "--money" && i + 1 < argc) {
+            open->money = mpz_class(argv[++i]);
+        } else if (arg == "--gems" && i + 1 < argc) {
+            open->gems = mpz_class(argv[++i]);
+        } else {
+            rest.push_back(argv[i]);
+        }
+    }
+    std::string error;
+    auto options = game::ParseOptions(static_cast<int>(rest.size()), rest.data(), error);
+    if (!options) {
+        std::fprintf(stderr, "shop_view: %s\n%s  --open ID             the section to open\n", error.c_str(),
+                     game::Usage().c_str());
+        return 2;
+    }
+    try {
+        engine::SdlBackend backend({options->width, options->height, "Tuskvale shops"});
+        return game::RunGame(backend, *options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "shop_view: %s\n", e.what());
+        return 1;
+    }
+}
