@@ -3,8 +3,10 @@
 //   ui_demo [game options] [--click NAME]...
 //
 // Each --click presses and releases the named object's centre, one every 40 frames from frame 30 (a name
-// of @escape, @return, @up, @down, @left or @right presses that key instead). With --screenshot the
-// window is saved after --screenshot-frame frames, so
+// of @escape, @return, @tab, @up, @down, @left or @right presses that key instead; =TEXT types TEXT;
+// >NAME only moves the pointer there, +NAME moves there and presses, -NAME moves there and releases, so
+// "+Bag 1" ">Belt 2" "-Belt 2" drags). With --screenshot the window is saved after --screenshot-frame
+// frames, so
 //   SDL_VIDEODRIVER=dummy build/ui_demo --click Options --screenshot /tmp/ui.png --screenshot-frame 80
 // shows the options menu opened by a click.
 #include <cstdio>
@@ -35,7 +37,20 @@ public:
         if (index >= clicks.size()) return;
         const bool down = (frame - 30) % 40 == 0;
         if ((frame - 30) % 40 == 1) return;
-        const std::string& name = clicks[index];
+        std::string name = clicks[index];
+        if (!name.empty() && name[0] == '=') {
+            if (!down) return;
+            InputEvent e;
+            e.type = InputEvent::Type::Text;
+            e.text = name.substr(1);
+            engine::Input::Inject(e);
+            return;
+        }
+        const char mode = !name.empty() && (name[0] == '>' || name[0] == '+' || name[0] == '-') ? name[0] : 0;
+        if (mode) {
+            name = name.substr(1);
+            if (!down) return;
+        }
         if (!name.empty() && name[0] == '@') {
             InputEvent e;
             e.type = down ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
@@ -55,7 +70,10 @@ public:
         e.type = InputEvent::Type::MouseMove;
         e.position = at;
         engine::Input::Inject(e);
-        e.type = down ? InputEvent::Type::FingerDown : InputEvent::Type::FingerUp;
+        e.type = InputEvent::Type::FingerMove;
+        engine::Input::Inject(e);
+        if (mode == '>') return;
+        e.type = mode == '+' || (!mode && down) ? InputEvent::Type::FingerDown : InputEvent::Type::FingerUp;
         engine::Input::Inject(e);
     }
 
@@ -63,6 +81,7 @@ private:
     static engine::Key KeyNamed(const std::string& name) {
         if (name == "escape") return engine::Key::Escape;
         if (name == "return") return engine::Key::Return;
+        if (name == "tab") return engine::Key::Tab;
         if (name == "up") return engine::Key::UpArrow;
         if (name == "down") return engine::Key::DownArrow;
         if (name == "left") return engine::Key::LeftArrow;

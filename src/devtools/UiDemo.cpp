@@ -5,6 +5,7 @@
 
 #include "content/ui/MenuLook.h"
 #include "content/ui/UiBuilder.h"
+#include "devtools/UiDemoToolkit.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
@@ -76,7 +77,9 @@ void AddZoom(UIAnimator& animator, engine::RectTransform& rt, float from) {
 
 std::shared_ptr<MenuNavigationInfo> DemoGraph() {
     auto graph = std::make_shared<MenuNavigationInfo>();
-    graph->Graph = {{0, "n-main", "main", "", false, {1}}, {1, "n-options", "options", "main", true, {0}}};
+    graph->Graph = {{0, "n-main", "main", "", false, {1, 2}},
+                    {1, "n-options", "options", "main", true, {0}},
+                    {2, "n-toolkit", "toolkit", "main", true, {0}}};
     return graph;
 }
 
@@ -103,7 +106,7 @@ void BuildDemo(engine::SceneObject& root) {
     Text(main, "Title", {{0, 1}, {1, 1}, {0, -110}, {-60, 160}},
          "<b>TUSKVALE</b>\n<size=30><color=#9fb4c8>UI demo</color></size>", 64, kText);
     engine::RectTransform* buttons =
-        Element(main, "Buttons", {{0, 0}, {1, 0}, {0, 60}, {-80, 420}, {0.5f, 0}});
+        Element(main, "Buttons", {{0, 0}, {1, 0}, {0, 50}, {-80, 480}, {0.5f, 0}});
     auto* column = buttons->Owner().AddComponent<engine::VerticalLayoutGroup>();
     column->SetSpacing(28);
     column->SetChildControl(true, false);
@@ -160,6 +163,12 @@ void BuildDemo(engine::SceneObject& root) {
                    });
     }
 
+    // The toolkit page: forms, toasts, a tooltip, palettes and slots.
+    MenuBase* toolkitMenu =
+        BuildToolkitMenu(root, [statusRef = engine::Ref<UiDemoStatus>(status)](const std::string& what) {
+            if (statusRef) statusRef->last = what;
+        });
+
     // Info window: its own focus group; Escape or the button closes it.
     engine::Image* blocker = Panel(root, "Info Window", Place::Fill(), Color{0, 0, 0, 0.55f});
     engine::SceneObject& window = blocker->Owner();
@@ -206,6 +215,11 @@ void BuildDemo(engine::SceneObject& root) {
         say("options");
         if (MenuNavigation* nav = MenuNavigation::Instance()) nav->Toggle(optionsRef.Get());
     });
+    engine::Ref<MenuBase> toolkitRef(toolkitMenu);
+    TextButton(buttons->Owner(), "Toolkit", Place::Centre({0, 96}), "Toolkit", kButton, [toolkitRef, say] {
+        say("toolkit");
+        if (MenuNavigation* nav = MenuNavigation::Instance()) nav->Toggle(toolkitRef.Get());
+    });
     TextButton(buttons->Owner(), "Info", Place::Centre({0, 96}), "Info", kButton, [windowRef, say] {
         say("info");
         if (windowRef) windowRef->Show();
@@ -240,7 +254,7 @@ void BuildDemo(engine::SceneObject& root) {
 
     auto* navigation = root.AddComponent<MenuNavigation>();
     navigation->GraphData = DemoGraph();
-    navigation->allMenus = {mainMenu, optionsMenu};
+    navigation->allMenus = {mainMenu, optionsMenu, toolkitMenu};
     navigation->currentMenu = mainMenu;
 }
 }  // namespace
