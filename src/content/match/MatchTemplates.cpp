@@ -3,7 +3,6 @@
 // environment is the combat's "Arena".
 #include "content/match/MatchContent.h"
 #include "content/ui/UiBuilder.h"
-#include "match/hud/HUDManager.h"
 #include "match/managers/GameManagerBounty.h"
 #include "match/managers/MatchEndScreen.h"
 #include "match/pause/PauseMenu.h"
@@ -82,7 +81,7 @@ void BuildPauseMenu(SceneObject& root) {
 void RegisterMatchTemplates() {
     engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
     engine::Templates::Register("Pause Menu", BuildPauseMenu);
-    engine::Templates::Register("Match HUD", [](SceneObject& root) { root.AddComponent<HUDManager>(); });
+    engine::Templates::Register("Match HUD", BuildMatchHud);
     engine::Templates::Register("Match End Screen",
                                 [](SceneObject& root) { root.AddComponent<MatchEndScreen>(); });
     engine::Templates::Register("Match Tutorial", [](SceneObject& root) {

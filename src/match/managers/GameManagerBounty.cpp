@@ -8,6 +8,7 @@
 #include "app/scenes/GameValues.h"
 #include "combat/DetectPlatformManagerShots.h"
 #include "combat/PlayerController.h"
+#include "combat/PlayerControllerWithRevive.h"
 #include "combat/ai/CharacterAI.h"
 #include "combat/ai/PlayerAIInfoBase.h"
 #include "combat/weapons/WeaponBase.h"
@@ -79,6 +80,15 @@ void GameManagerBounty::SetupGame() {
         if (WeaponBase* held = player.Weapon()) {
             held->OnBulletShot.Subscribe(*self, [self](glm::vec2) {
                 if (self) ++self->bulletsShot;
+            });
+        }
+        if (auto* revivable = dynamic_cast<PlayerControllerWithRevive*>(&player)) {
+            revivable->OnTryToRevive.Subscribe(*self, [self](std::function<void(bool)> answer) {
+                if (self) {
+                    self->HandleTryToRevive(std::move(answer));
+                } else if (answer) {
+                    answer(false);
+                }
             });
         }
         player.OnDeath.Subscribe(*self, [self] {
@@ -153,6 +163,29 @@ void GameManagerBounty::AfterCountDown() {
 void GameManagerBounty::CancelGame() {
     StopGame();
     GameManagerBase::CancelGame();
+}
+
+void GameManagerBounty::HandleTryToRevive(std::function<void(bool)> answer) {
+    if (_alreadyCompleted) {
+        if (answer) answer(false);
+        return;
+    }
+    PauseGame();
+    StartRoutine(RevivePrompt(std::move(answer)));
+}
+
+engine::Routine GameManagerBounty::RevivePrompt(std::function<void(bool)> answer) {
+    const float before = engine::Time::TimeScale();
+    const float halved = before * 0.5f;
+    engine::Time::SetTimeScale(halved);
+    co_await engine::WaitForSeconds(1.0f);
+    // Doubled back, unless something else (a cancel) has set the time scale meanwhile.
+    if (engine::Time::TimeScale() == halved) engine::Time::SetTimeScale(before);
+    if (_alreadyCompleted || !OnTryToRevive.HasSubscribers()) {
+        if (answer) answer(false);
+        co_return;
+    }
+    OnTryToRevive.Invoke(std::move(answer));
 }
 
 void GameManagerBounty::Win() {

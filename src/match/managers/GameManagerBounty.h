@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include <gmpxx.h>
@@ -61,6 +62,11 @@ public:
     using GameManagerWithCompletionData::Complete;
     void Complete(const CompletionData& record, bool win) override;
 
+    // The player's character would die: the prompt halves the time scale for 1 s of game time, restores
+    // it and asks OnTryToRevive's listener; with no listener (or once the match has ended) it answers
+    // false, so the character never waits for ever.
+    void HandleTryToRevive(std::function<void(bool)> answer);
+
 protected:
     virtual engine::Routine CountDown();
     virtual void AfterCountDown();
@@ -70,6 +76,7 @@ private:
     void EnemyArrived(PlayerController& enemy);
     void Win();
     void Loss();
+    engine::Routine RevivePrompt(std::function<void(bool)> answer);
     std::shared_ptr<WeaponInfoBase> EnemyWeapon() const;
 
     static inline engine::Ref<GameManagerBounty> instance_;
