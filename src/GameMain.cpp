@@ -4,10 +4,12 @@
 
 #include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 
 #include "content/Content.h"
+#include "devtools/autoplay/Autoplay.h"
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
@@ -43,6 +45,8 @@ std::string Usage() {
            "  --screenshot-frame N  the frame to capture\n"
            "  --player NAME         the local account that signs in (default: the system user name)\n"
            "  --guest               start as the guest (the automatic sign-in is cancelled)\n"
+           "  --autoplay N          play N bounties through the real screens, one line per bounty, then "
+           "quit\n"
            "  --help                this text\n";
 }
 
@@ -79,6 +83,12 @@ std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std
             const char* v = value();
             if (!v) return std::nullopt;
             o.resourcesPath = v;
+        } else if (arg == "--autoplay") {
+            const char* v = value();
+            if (!v || !ParseNumber(v, o.autoplay) || o.autoplay < 1) {
+                if (error.empty()) error = "--autoplay needs a number of bounties from 1";
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v || !ParseNumber(v, o.frames) || o.frames < 0) {
@@ -170,6 +180,13 @@ std::optional<int> StartGame(bool headless, const LaunchOptions& options) {
 int RunGame(engine::Backend& backend, const LaunchOptions& options) {
     using namespace engine;
     if (auto exit = StartGame(backend.IsHeadless(), options)) return *exit;
+    engine::Ref<devtools::Autoplay> autoplay;
+    if (options.autoplay > 0) {
+        autoplay = &devtools::Autoplay::Start(options.autoplay, [](const std::string& line) {
+            std::fputs((line + "\n").c_str(), stdout);
+            std::fflush(stdout);
+        });
+    }
     RunOptions run;
     run.maxFrames = options.frames;
     if (!options.screenshotPath.empty()) {
@@ -178,6 +195,8 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
         if (run.maxFrames < 0) run.maxFrames = options.screenshotFrame;
     }
     Engine::Run(backend, run);
+    // The driver quit the game stuck, or the game quit before it had played everything.
+    if (options.autoplay > 0 && !(autoplay && autoplay->succeeded)) return 1;
     return 0;
 }
 

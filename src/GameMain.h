@@ -11,17 +11,19 @@ namespace game {
 
 // What the command line can set.
 struct LaunchOptions {
-    std::string dataPath;       // --data: the per-user data folder (else $TUSKVALE_DATA, else the user's data folder)
-    std::string resourcesPath;  // --resources
-    bool headless = false;      // --headless
-    int64_t frames = -1;        // --frames N
+    std::string
+        dataPath;  // --data: the per-user data folder (else $TUSKVALE_DATA, else the user's data folder)
+    std::string resourcesPath;     // --resources
+    bool headless = false;         // --headless
+    int64_t frames = -1;           // --frames N
     std::optional<uint64_t> seed;  // --seed N
-    int width = 1280;           // --size WxH
+    int width = 1280;              // --size WxH
     int height = 720;
-    std::string screenshotPath;   // --screenshot PATH
-    int64_t screenshotFrame = 60;  // --screenshot-frame N
+    std::string screenshotPath;         // --screenshot PATH
+    int64_t screenshotFrame = 60;       // --screenshot-frame N
     std::optional<std::string> player;  // --player NAME: the local account that signs in
     bool guest = false;                 // --guest: start as the guest (the sign-in is cancelled)
+    int autoplay = 0;                   // --autoplay N: the playthrough driver plays N bounties
     bool help = false;
 };
 

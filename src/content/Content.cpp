@@ -1,7 +1,6 @@
 #include "content/Content.h"
 
 #include "content/app/AppContent.h"
-#include "content/bosses/BossesContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
 #include "content/progression/ProgressionContent.h"
@@ -15,7 +14,6 @@ void RegisterAll() {
     RegisterAppContent();
     RegisterUiContent();
     RegisterCombatContent();
-    RegisterBossesContent();
     RegisterMatchContent();
     RegisterProgressionContent();
     shops::RegisterShopContent();

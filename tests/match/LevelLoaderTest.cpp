@@ -44,6 +44,8 @@ TEST_F(MatchTest, TheBountyLevelBuildsOneChildAFrameAndSetsUpInTheEighthAfterThe
     Frames(1);
     EXPECT_EQ(loadedFrame, start + 7);
     EXPECT_FALSE(charactersAtLoad) << "the loaded moment comes before the set-up";
+    // The player wears the current skin, whose look is made a frame after the set-up asked for it.
+    Frames(1);
     EXPECT_NE(GameManagerBounty::Instance()->Player.Get(), nullptr);
     EXPECT_EQ(Children(*root), whole);
     OnGameReadyEvents::UnsubscribeFromLoad(loaded);

@@ -8,7 +8,6 @@
 #include "combat/PlayerController.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/pause/PauseMenu.h"
-#include "match/revive/ReviveScreen.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -58,6 +57,9 @@ TEST_P(MatchEnds, RaisesItsMomentsInOrderAndEndsOnce) {
     log.clear();
     engine::Time::SetTimeScale(0.5f);  // a slowed moment under way
     GetParam().end(match);
+    // The player's lethal damage first goes through the revive prompt (one second of game time).
+    for (int i = 0; i < 300 && !match.AlreadyCompleted(); ++i)
+        Frames(1);
     Frames(2);
     EXPECT_EQ(log, GetParam().expected);
     EXPECT_FALSE(match.IsPlaying);
@@ -75,15 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScriptedEnd{"EnemyDies",
                                 [](GameManagerBounty& m) { Kill(m.CurrentEnemy.Get()); },
                                 {"won", "record won"}},
-                    ScriptedEnd{"PlayerDiesRefusingTheRevive",
-                                [](GameManagerBounty& m) {
-                                    Kill(m.Player.Get());
-                                    auto* revive = engine::Engine::FindObjectOfType<ReviveScreen>();
-                                    for (int i = 0; i < 600 && !(revive && revive->Prompting()); ++i)
-                                        engine::Engine::RunFrames(1);
-                                    ASSERT_TRUE(revive && revive->Prompting());
-                                    revive->Refuse();
-                                },
+                    ScriptedEnd{"PlayerDies",
+                                [](GameManagerBounty& m) { Kill(m.Player.Get()); },
                                 {"lost", "record zero"}},
                     ScriptedEnd{"BothDieInOneFrame",
                                 [](GameManagerBounty& m) {

@@ -5,11 +5,12 @@
 
 #include "GameMain.h"
 #include "app/scenes/GameValues.h"
-#include "match/levels/LevelManagerInfo.h"
 #include "combat/PlayerController.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "match/managers/GameManagerBounty.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Engine.h"
+#include "progression/bounty/BountyManager.h"
 #include "support/EngineTest.h"
 
 namespace matchtest {
@@ -23,6 +24,8 @@ protected:
         GameValues::Initialize();
         registry = &LevelManagerInfo::Require();
         bounty = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Bounty");
+        // A bounty is current, so that a match sets up without the offer screen.
+        BountyManager::Instance().SelectBounty(0, {});
     }
     void TearDown() override {
         GameValues::Clear();

@@ -2,14 +2,14 @@
 // hit (the head takes double), and a mirrored look with an arm that holds the weapon.
 #include "app/components/CopyPosition.h"
 #include "app/components/DissolveMaterials.h"
-#include "combat/PlayerController.h"
-#include "combat/PlayerControllerWithRevive.h"
-#include "combat/TargetBodyPart.h"
 #include "combat/animation/CharacterShapePose.h"
 #include "combat/animation/PlayerAnimation.h"
 #include "combat/animation/PlayerAnimationDefault.h"
 #include "combat/animation/PlayerAudio.h"
 #include "combat/input/PlayerInput.h"
+#include "combat/PlayerController.h"
+#include "combat/PlayerControllerWithRevive.h"
+#include "combat/TargetBodyPart.h"
 #include "combat/weapons/RecoilBase.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
 #include "content/combat/CombatContent.h"
@@ -34,7 +34,11 @@ namespace {
 using engine::SceneObject;
 using engine::ShapeRenderer;
 
-using Look = CharacterLook;
+struct Look {
+    const char* jacket;
+    const char* trousers;
+    const char* hat;
+};
 
 constexpr float kHalfHeight = 0.95f;  // the root is the middle of the body; the feet are this far below
 
@@ -83,8 +87,7 @@ engine::LimbSolver2D* HandSolver(SceneObject& parent, const char* name, glm::vec
 // The look on a mirrored visual object. Its pose root stands at the feet (the character squashes and
 // falls over from there); the torso and head ride the spine, the arms hang off the chest, which turns
 // to the aim. Bones of the spine lie along their x axis, so they stand at 90 degrees.
-void BuildLook(SceneObject& root, PlayerController& controller, const Look& look,
-               const AnimationMaker& makeAnimation) {
+void BuildLook(SceneObject& root, PlayerController& controller, const Look& look) {
     SceneObject* visual = Child(root, "Visual");
     auto* animator = visual->AddComponent<engine::Animator>();
     auto* dissolver = visual->AddComponent<DissolveMaterials>();
@@ -131,7 +134,7 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
     shapePose->frontLeg = frontLeg;
     shapePose->backLeg = backLeg;
 
-    PlayerAnimation* anim = makeAnimation ? makeAnimation(*visual) : visual->AddComponent<PlayerAnimation>();
+    auto* anim = visual->AddComponent<PlayerAnimation>();
     anim->Player = &controller;
     anim->anim = animator;
     anim->weaponContainer = grip;
@@ -154,19 +157,12 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
 
 template <class Controller>
 void BuildCharacter(SceneObject& root, const Look& look) {
-    BuildDuelist(root, look, [](SceneObject& r) { return r.AddComponent<Controller>(); });
-}
-
-}  // namespace
-
-void BuildDuelist(SceneObject& root, const CharacterLook& look, const ControllerMaker& makeController,
-                  const AnimationMaker& makeAnimation) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetMass(80.0f);
     body->SetFreezeRotation(true);
     body->SetGravityScale(3.0f);  // settles onto a platform quickly after a hop
 
-    PlayerController* controller = makeController(root);
+    auto* controller = root.AddComponent<Controller>();
     controller->m_groundLayer = engine::LayerMask::Of(layers::Platform);
     controller->m_groundDistance = 0.25f;
     controller->m_onGroundTransform = Child(root, "Feet", {0.0f, -kHalfHeight});
@@ -184,8 +180,10 @@ void BuildDuelist(SceneObject& root, const CharacterLook& look, const Controller
     head->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     head->AddComponent<TargetBodyPart>()->Part = TargetBodyPart::BodyPart::Head;
 
-    BuildLook(root, *controller, look, makeAnimation);
+    BuildLook(root, *controller, look);
 }
+
+}  // namespace
 
 // A look without a skeleton (the skins): the arm turns from the shoulder to the aim, the weapon in it.
 PlayerAnimationBase* AnimateLook(SceneObject& root, SceneObject& /*visual*/, SceneObject& shoulder,

@@ -7,7 +7,6 @@ namespace content {
 void RegisterMatchContent() {
     RegisterMatchAssets();
     RegisterMatchTemplates();
-    RegisterHudTemplates();
 }
 
 }  // namespace content

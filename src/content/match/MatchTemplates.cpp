@@ -1,19 +1,19 @@
-// The bounty level's match tree, as the editor would have laid it out: the manager, the pause menu
-// with its button, the HUD root, the result screen, the tutorial runner (no steps yet). The level
+// The bounty level's match tree, as the editor would have laid it out: the manager with its offer
+// screen, the pause menu with its button, the HUD root, the tutorial runner (no steps yet); the result
+// screen is in ResultTemplates.cpp. The level
 // environment is the combat's "Arena".
 #include "content/match/MatchContent.h"
 #include "content/ui/UiBuilder.h"
+#include "match/hud/HUDManager.h"
 #include "match/managers/GameManagerBounty.h"
-#include "match/managers/MatchEndScreen.h"
 #include "match/pause/PauseMenu.h"
-#include "match/spawning/CharacterCreatorInfo.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tutorials/TutorialManagerBase.h"
 #include "ui/UIAlphaAnimation.h"
 #include "ui/UIAnimator.h"
+#include "ui/bounty/BountySelectorScreen.h"
 
 namespace content {
 
@@ -36,11 +36,11 @@ UIAnimator* Fade(SceneObject& o, float duration) {
     return animator;
 }
 
+// The manager with the offer screen it shows when no bounty is current.
 void BuildBountyManager(SceneObject& root) {
     auto* manager = root.AddComponent<GameManagerBounty>();
-    manager->enemyCreator.path = "Data/Levels/BountyEnemyCreator";
-    manager->enemyCreator.asset =
-        engine::AssetDatabase::Load<CharacterCreatorInfo>(manager->enemyCreator.path);
+    SceneObject* selector = engine::Templates::Instantiate("Bounty Selector", &root);
+    manager->bountySelectorScreen = selector->GetComponent<BountySelectorScreen>();
 }
 
 void BuildPauseMenu(SceneObject& root) {
@@ -79,11 +79,12 @@ void BuildPauseMenu(SceneObject& root) {
 }  // namespace
 
 void RegisterMatchTemplates() {
+    RegisterBountyCardTemplates();
+    RegisterResultTemplates();
+    RegisterBountyMenuTemplates();
     engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
     engine::Templates::Register("Pause Menu", BuildPauseMenu);
-    engine::Templates::Register("Match HUD", BuildMatchHud);
-    engine::Templates::Register("Match End Screen",
-                                [](SceneObject& root) { root.AddComponent<MatchEndScreen>(); });
+    engine::Templates::Register("Match HUD", [](SceneObject& root) { root.AddComponent<HUDManager>(); });
     engine::Templates::Register("Match Tutorial", [](SceneObject& root) {
         root.AddComponent<Utilities::Tutorial::DefaultTutorialManager>();
     });

@@ -151,6 +151,12 @@ void BuildMenuScene(engine::SceneObject& root) {
                     "menu.section.weapons", "Weapons", kSectionSpecs[1].color, 40);
     mainMenu->mapButtons = {map};
     mainMenu->weaponButtons = {weapons};
+    if (engine::Templates::Exists("Current Bounty Panel")) {
+        auto* rt = engine::Templates::Instantiate("Current Bounty Panel", &mainObject)
+                       ->GetComponent<engine::RectTransform>();
+        rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+        rt->SetAnchoredPosition({470, -230});
+    }
 
     // The sections, each its own frame for now.
     std::vector<MenuBase*> sections;
@@ -162,6 +168,10 @@ void BuildMenuScene(engine::SceneObject& root) {
     mainMenu->shoppingMenu = sections[3];
     mainMenu->skinMenu = sections[4];
     mainMenu->collectablesMenu = sections[5];
+    if (engine::Templates::Exists("Sticker Album")) {
+        engine::Templates::Instantiate("Sticker Album", &sections[5]->Owner());
+        if (engine::SceneObject* later = sections[5]->Owner().FindChild("Later")) later->SetActive(false);
+    }
 
     // The bars: the player's badges and the settings on top, the sections below; both hide while a
     // match is played.
@@ -216,6 +226,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     mainMenu->OnReturnToMenu.Subscribe([barsRef] {
         if (barsRef) barsRef->Show();
     });
+
+    if (engine::Templates::Exists("Match Message")) engine::Templates::Instantiate("Match Message", &safe);
 
     // The windows.
     engine::SceneObject* settingsWindow = engine::Templates::Instantiate(kSettingsTemplate, &safe);

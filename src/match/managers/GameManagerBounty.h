@@ -2,15 +2,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <gmpxx.h>
 
+#include "app/audio/ClipInfo.h"
 #include "match/managers/GameManagerWithCompletionData.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Routine.h"
 
+class AbilityBase;
+class BountyAsset;
+class BountySelectorScreen;
 class CharacterCreatorInfo;
 class CharacterSpawner;
+class PlayerInfo;
+class SkinInfo;
 class WeaponInfoBase;
 
 // The bounty match's result record: a lost match raises it all zero.
@@ -26,31 +33,49 @@ struct GameManagerBountyCompletionData {
     int64_t previousFamePoints = 0;
 };
 
-// The bounty level's match, in its least form until the bounty catalogue arrives: spawns the player's
-// and the enemy's character through the spawners the loader wired, lets the enemy's brain fight,
-// counts down 1.5 s, and completes on the first death (the player's a loss, the enemy's a win) with its
-// result record.
+// The bounty level's match: finds the current bounty (or has the player pick one of the offers), spawns
+// the player with the modified values, the current skin and the upgraded current weapon against the
+// bounty's enemy, counts down 1.5 s (or runs the tutorials), turns lethal damage into the revive
+// prompt, and on a win or a loss raises its result record. It saves nothing itself.
+//
+// Set-up waits on the stores. When one of them fails (the bounty record, the XP record, the player's
+// values, skin or weapon), the match is cancelled with `setupFailureMessage` naming what failed, and
+// nothing of it counts as played.
 class GameManagerBounty : public GameManagerWithCompletionData<GameManagerBountyCompletionData> {
 public:
     using CompletionData = GameManagerBountyCompletionData;
     static GameManagerBounty* Instance() { return instance_.Get(); }
 
+    engine::Ref<BountySelectorScreen> bountySelectorScreen;
     engine::Ref<CharacterSpawner> PlayerSpawner;
     engine::Ref<CharacterSpawner> EnemySpawner;
-    // Editor values. The player's creator falls back to GameValues' one; an empty weapon is the
-    // enemy tuning's default weapon.
+    // The player's creator; GameValues' one when unset.
     engine::AssetRef<CharacterCreatorInfo> playerCreator;
+    engine::Ref<PlayerController> CurrentEnemy;
+    engine::Event<PlayerController&> OnEnemySet;
+    mpz_class Coins;
+    std::shared_ptr<BountyAsset> CurrentBounty;
+    float startTime = -1.0f;           // game time of the fight's start; below 0 before it
+    engine::Ref<AbilityBase> Ability;  // read by the HUD; never set here
+    int64_t fame = 0;
+    int64_t xp = 0;
+    int64_t gainedPoints = 0;  // carried without use
+    int64_t fameLevel = 0;
+    uint64_t damageRecieved = 0;
+    uint64_t bountyReward = 0;  // carried without use
+    uint64_t bulletsShot = 0;
+    engine::Event<float> OnCountdownStart;  // the countdown's seconds
+    const engine::Wait countdownYield = engine::WaitForSeconds(1.5f);
+    Utilities::Audio::ClipInfo appearSFX, disappearSFX, looseSFX, reviveSFX, killSFX, winSFX, deathSFX;
+    // The text id of what stopped the set-up; empty while nothing did.
+    std::string setupFailureMessage;
+
+    // A duel harness (the duel tools) may stand in for the bounty: with `enemyCreator` set no bounty
+    // and no store of the player is read; the player is made from `playerCreator` with `playerWeapon`,
+    // the enemy from `enemyCreator` with `enemyWeapon` (or its tuning's default weapon).
     engine::AssetRef<CharacterCreatorInfo> enemyCreator;
     engine::AssetRef<WeaponInfoBase> playerWeapon;
     engine::AssetRef<WeaponInfoBase> enemyWeapon;
-    float countdown = 1.5f;
-
-    engine::Ref<PlayerController> CurrentEnemy;
-    engine::Event<PlayerController&> OnEnemySet;
-    engine::Event<float> OnCountdownStart;  // the countdown's seconds
-    float startTime = -1.0f;                // game time of the fight's start
-    uint64_t damageRecieved = 0;
-    uint64_t bulletsShot = 0;
 
     void OnCreated() override;
     void SetupGame() override;
@@ -59,12 +84,12 @@ public:
     void StartAfterTutorials() override;
     void CancelGame() override;
     void RestartGame() override {}
+    void Tick() override {}
     using GameManagerWithCompletionData::Complete;
     void Complete(const CompletionData& record, bool win) override;
 
-    // The player's character would die: the prompt halves the time scale for 1 s of game time, restores
-    // it and asks OnTryToRevive's listener; with no listener (or once the match has ended) it answers
-    // false, so the character never waits for ever.
+    // The player's character would die: the prompt halves the time scale for 1 s of game time, then
+    // asks OnTryToRevive's listener; with no listener (or once the match has ended) it answers false.
     void HandleTryToRevive(std::function<void(bool)> answer);
 
 protected:
@@ -72,12 +97,22 @@ protected:
     virtual void AfterCountDown();
 
 private:
+    void ChooseBounty();
+    void Continue(std::shared_ptr<BountyAsset> bounty);
+    void SpawnPlayer(std::shared_ptr<PlayerInfo> info, std::shared_ptr<SkinInfo> skin,
+                     std::shared_ptr<WeaponInfoBase> weapon);
+    void PlayerArrived(PlayerController& player);
     void SpawnEnemy();
     void EnemyArrived(PlayerController& enemy);
     void Win();
     void Loss();
+    // Cancels the match: what failed (a store) is named by the message's text id.
+    void FailSetup(const std::string& messageId, const std::string& what);
+    std::function<void()> SetupError(const std::string& messageId, const std::string& what);
     engine::Routine RevivePrompt(std::function<void(bool)> answer);
-    std::shared_ptr<WeaponInfoBase> EnemyWeapon() const;
+    engine::Routine AfterCompletion(bool wait);
+    void PlaySfx(const Utilities::Audio::ClipInfo& clip);
+    void PlayLater(const Utilities::Audio::ClipInfo& clip, float seconds);
 
     static inline engine::Ref<GameManagerBounty> instance_;
     engine::Subscription afterSetup_;

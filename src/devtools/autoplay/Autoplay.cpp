@@ -1,0 +1,229 @@
+#include "devtools/autoplay/Autoplay.h"
+
+#include <fmt/format.h>
+
+#include "combat/PlayerController.h"
+#include "combat/ai/CharacterAI.h"
+#include "combat/ai/PlayerAIInfoBase.h"
+#include "match/loading/OnGameReadyEvents.h"
+#include "match/managers/GameManagerBounty.h"
+#include "match/pause/PauseMenu.h"
+#include "match/results/AfterGameScreenBounty.h"
+#include "match/results/UnlockGemsScreen.h"
+#include "match/results/UnlockMoneyScreen.h"
+#include "persistence/user/UserInfo.h"
+#include "platform/core/Application.h"
+#include "platform/core/AssetDatabase.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/bounty/BountyAsset.h"
+#include "progression/xp/XPManager.h"
+#include "ui/UIAnimator.h"
+#include "ui/bounty/BountySelectorScreen.h"
+#include "ui/bounty/BountySelectorUI.h"
+#include "ui/menus/MainMenu.h"
+
+namespace devtools {
+
+namespace {
+
+constexpr const char* kBrain = "Data/Enemies/StandardEnemy";
+constexpr int64_t kStuckFrames = 60 * 60 * 30;  // half an hour of game without a bounty played
+
+void Inject(engine::InputEvent::Type type, glm::vec2 at) {
+    engine::InputEvent move;
+    move.type = engine::InputEvent::Type::MouseMove;
+    move.position = at;
+    engine::Input::Inject(move);
+    engine::InputEvent e;
+    e.type = type;
+    e.position = at;
+    engine::Input::Inject(e);
+}
+
+// Shown, its animation over and taking presses.
+bool Settled(const UIAnimator* animator) {
+    return animator && animator->Showing() && !animator->Animating() && animator->Owner().ActiveInHierarchy();
+}
+
+}  // namespace
+
+Autoplay& Autoplay::Start(int bounties, std::function<void(const std::string&)> print) {
+    engine::SceneObject* object = engine::SceneObject::Create("Autoplay");
+    engine::Engine::KeepAcrossScenes(*object);
+    auto* driver = object->AddComponent<Autoplay>();
+    driver->bounties = bounties;
+    driver->print = std::move(print);
+    return *driver;
+}
+
+void Autoplay::OnCreated() {
+    OnGameReadyEvents::InstanceOrNew();
+    loaded_ = OnGameReadyEvents::SubscribeToLoad([this] { HandleMatchLoaded(); });
+}
+
+void Autoplay::HandleMatchLoaded() {
+    GameManagerBounty* match = GameManagerBounty::Instance();
+    if (!match) return;
+    outcome_ = {};
+    armed_ = leaving_ = false;
+    match->OnEnemySet.Subscribe(*this, [this](PlayerController&) {
+        if (GameManagerBounty* m = GameManagerBounty::Instance(); m && m->Player) ArmPlayer(*m->Player);
+    });
+    match->OnCompleteData.Subscribe(*this, [this](const GameManagerBounty::CompletionData& record) {
+        outcome_.known = true;
+        outcome_.win = record.win;
+        GameManagerBounty* m = GameManagerBounty::Instance();
+        outcome_.time = record.win
+                            ? record.time
+                            : (m && m->startTime >= 0.0f ? engine::Time::ScaledTime() - m->startTime : 0.0f);
+    });
+    match->OnCancelGame.Subscribe(*this, [this] {
+        outcome_.known = true;
+        outcome_.cancelled = true;
+        GameManagerBounty* m = GameManagerBounty::Instance();
+        outcome_.time = m && m->startTime >= 0.0f ? engine::Time::ScaledTime() - m->startTime : 0.0f;
+    });
+}
+
+// The player's character thinks with the standard brain, keeping the player's own values: the brain's
+// tuning with the player's health, speed and multipliers.
+void Autoplay::ArmPlayer(PlayerController& player) {
+    if (armed_ || !player.Info()) return;
+    armed_ = true;
+    auto brain = engine::CloneAsset(*engine::AssetDatabase::Load<PlayerAIInfoBase>(kBrain));
+    const PlayerInfo& own = *player.Info();
+    brain->movementSpeed = own.movementSpeed;
+    brain->health = own.health;
+    brain->bulletSpeedMultiplier = own.bulletSpeedMultiplier;
+    brain->reloadTimeMultiplier = own.reloadTimeMultiplier;
+    brain->damageMultiplier = own.damageMultiplier;
+    player.SetInfo(brain);
+    if (!player.Owner().GetComponent<CharacterAI>()) player.Owner().AddComponent<CharacterAI>();
+}
+
+bool Autoplay::Press(engine::Button* button) {
+    if (!button || !button->IsInteractable() || !button->Owner().ActiveInHierarchy()) return false;
+    auto* rect = button->Owner().GetComponent<engine::RectTransform>();
+    if (!rect) return false;
+    const auto corners = rect->GetWorldCorners();
+    pressAt_ = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    Inject(engine::InputEvent::Type::FingerDown, pressAt_);
+    pressedFrames_ = 1;
+    return true;
+}
+
+void Autoplay::Tick() {
+    if (finished) return;
+    if (pressedFrames_ > 0) {
+        Inject(engine::InputEvent::Type::FingerUp, pressAt_);
+        pressedFrames_ = 0;
+        waitUntilFrame_ = engine::Time::FrameCount() + 3;  // a press lands before the next is chosen
+        return;
+    }
+    if (++idleFrames_ > kStuckFrames) {
+        if (print) print(fmt::format("autoplay: stuck after {} of {} bounties", played, bounties));
+        Stop(false);
+        return;
+    }
+    if (engine::Time::FrameCount() < waitUntilFrame_) return;
+
+    GameManagerBounty* match = GameManagerBounty::Instance();
+    MainMenu* menu = MainMenu::Instance();
+    if (!match) {
+        if (inMatch_) {
+            inMatch_ = false;
+            Report();
+            if (played >= bounties) {
+                Stop(true);
+                return;
+            }
+        }
+        if (menu && !menu->IsPlaying() && Settled(menu->animator.Get())) Press(menu->playButton.Get());
+        return;
+    }
+    inMatch_ = true;
+    if (match->CurrentBounty) {
+        outcome_.world = match->CurrentBounty->World;
+        outcome_.bounty = match->CurrentBounty->Index;
+    }
+
+    // The offers: one picked with the seeded random numbers, once the screen has settled.
+    BountySelectorScreen* offers = match->bountySelectorScreen.Get();
+    if (offers && !offers->bountySelected && !offers->selectors.empty() && Settled(offers->anim.Get())) {
+        const int pick = engine::Random::Range(0, static_cast<int>(offers->selectors.size()));
+        BountySelectorUI* card = offers->selectors[static_cast<size_t>(pick)].Get();
+        if (card && Settled(card->openAnim.Get())) Press(card->selectButton.Get());
+        return;
+    }
+
+    // A fight that goes on too long is left as a player would: pause, then leave.
+    if (match->startTime >= 0.0f && !match->AlreadyCompleted() &&
+        engine::Time::ScaledTime() - match->startTime > fightLimit) {
+        if (auto* pause = engine::Engine::FindObjectOfType<PauseMenu>()) {
+            if (pause->IsShowing() && !pause->animator->Animating()) {
+                Press(pause->cancelButton.Get());
+            } else if (!pause->IsShowing()) {
+                Press(pause->pauseButton.Get());
+            }
+        }
+        return;
+    }
+
+    // The reward screens: the money is claimed or (one time in three) doubled by the video; the
+    // bonus gems are taken by the video or (one time in two) skipped.
+    auto* result = engine::Engine::FindObjectOfType<AfterGameScreenBounty>();
+    if (!result) return;
+    if (UnlockMoneyScreen* money = result->moneyScreen.Get();
+        money && Settled(money->m_showAnim.Get()) && !money->alreadyUnlocked && !money->watchingAd) {
+        engine::Button* doubled = money->duplicateButton.Get();
+        const bool watch = doubled && doubled->IsInteractable() && engine::Random::Range(0, 3) == 0;
+        Press(watch ? doubled : money->unlockButton.Get());
+        return;
+    }
+    if (UnlockGemsScreen* gems = result->gemsScreen.Get();
+        gems && Settled(gems->m_showAnim.Get()) && !gems->alreadyUnlocked && !gems->watchingAd) {
+        engine::Button* watch = gems->unlockButton.Get();
+        const bool take = watch && watch->IsInteractable() && engine::Random::Range(0, 2) == 0;
+        Press(take ? watch : gems->skipBtn.Get());
+    }
+}
+
+void Autoplay::Report() {
+    ++played;
+    idleFrames_ = 0;
+    const char* how = !outcome_.known      ? "unknown"
+                      : outcome_.cancelled ? "left"
+                      : outcome_.win       ? "won"
+                                           : "lost";
+    const Outcome outcome = outcome_;
+    XP::XPManager::Instance().Load(
+        [this, how, outcome](std::shared_ptr<XP::XPSaver::SaveData_v1> record) {
+            if (!print || !record) return;
+            const int64_t xp = record->xp;
+            const int64_t fame = record->fame;
+            print(
+                fmt::format("bounty {:>3}  world {}  bounty {:>2}  {:<4}  time {:7.2f} s  money {}  gems {}  "
+                            "xp {}  fame {}",
+                            played, outcome.world, outcome.bounty, how, outcome.time,
+                            UserInfo::Money().get_str(), UserInfo::Gems().get_str(), xp, fame));
+        },
+        [this] {
+            if (print) print("autoplay: the XP record could not be read");
+        });
+}
+
+void Autoplay::Stop(bool success) {
+    finished = true;
+    succeeded = success;
+    OnGameReadyEvents::UnsubscribeFromLoad(loaded_);
+    engine::Application::Quit();
+}
+
+}  // namespace devtools

@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Button;
+}
+class PlayerController;
+
+namespace devtools {
+
+// The playthrough driver: plays `bounties` bounties through the real screens as a player would. It
+// presses the buttons with pointer events at their rectangles on the screen (play, an offer picked with
+// the seeded random numbers, the reward screens' buttons), lets the standard enemy brain play the
+// player's character, and after each bounty writes one line: world, bounty, won or lost, match time,
+// and money, gems, XP and fame after it. A fight that lasts longer than `fightLimit` seconds of game
+// time is left through the pause menu. It quits the game once all are played.
+class Autoplay : public engine::Component {
+public:
+    // Makes the driver (kept across scenes) for a game that has just been started.
+    static Autoplay& Start(int bounties, std::function<void(const std::string&)> print);
+
+    int bounties = 1;
+    float fightLimit = 300.0f;
+    std::function<void(const std::string&)> print;
+    // Set when the game quits: every bounty played (true) or the driver got stuck (false).
+    bool finished = false;
+    bool succeeded = false;
+    int played = 0;
+
+    void OnCreated() override;
+    void Tick() override;
+
+private:
+    struct Outcome {
+        int world = -1;
+        int bounty = -1;
+        bool known = false;
+        bool win = false;
+        bool cancelled = false;
+        float time = 0.0f;
+    };
+
+    // Presses and releases the pointer on the button's centre (over two frames); false while the
+    // button is not there to be pressed.
+    bool Press(engine::Button* button);
+    void HandleMatchLoaded();
+    void ArmPlayer(PlayerController& player);
+    void Report();
+    void Stop(bool success);
+
+    Outcome outcome_;
+    bool inMatch_ = false;
+    bool armed_ = false;
+    bool leaving_ = false;
+    int pressedFrames_ = 0;  // frames the pointer has been down
+    glm::vec2 pressAt_{0.0f};
+    int64_t idleFrames_ = 0;
+    int64_t waitUntilFrame_ = 0;
+    engine::Subscription loaded_;
+};
+
+}  // namespace devtools

@@ -1,0 +1,158 @@
+#include "match/results/AfterGameScreenBounty.h"
+
+#include "app/ComponentExtensions.h"
+#include "match/loading/OnGameReadyEvents.h"
+#include "match/results/UnlockFameScreen.h"
+#include "match/results/UnlockGemsScreen.h"
+#include "match/results/UnlockMoneyScreen.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Animator.h"
+#include "progression/bounty/BountyManager.h"
+#include "ui/menus/MainMenu.h"
+
+AfterGameScreenBounty::AfterGameScreenBounty() : showHash(engine::Animator::StringToHash("Show")) {}
+
+engine::Event<const std::string&>& AfterGameScreenBounty::OnReturnedWithMessage() {
+    static engine::Event<const std::string&> event;
+    return event;
+}
+
+void AfterGameScreenBounty::SetObjectActive(engine::Component* component, bool active) {
+    if (component) component->Owner().SetActive(active);
+}
+
+void AfterGameScreenBounty::OnCreated() {
+    MenuBase::OnCreated();
+    SetObjectActive(moneyScreen.Get(), false);
+    SetObjectActive(gemsScreen.Get(), false);
+    SetObjectActive(m_winScreenAnimator.Get(), false);
+    SetObjectActive(m_defeatcreenAnimator.Get(), false);
+    GameManagerBounty* manager = GameManagerBounty::Instance();
+    if (!manager) return;
+    manager_ = manager;
+    engine::Ref<AfterGameScreenBounty> self(this);
+    manager->OnCompleteData.Subscribe(*this, [self](const GameManagerBounty::CompletionData& record) {
+        if (self) self->HandleRecord(record);
+    });
+    cancel_ = manager->OnCancelGame.Subscribe(*this, [self] {
+        if (self) self->ExecuteCancel();
+    });
+}
+
+void AfterGameScreenBounty::OnRemoved() {
+    if (GameManagerBounty* manager = manager_.Get()) manager->OnCancelGame.Unsubscribe(cancel_);
+}
+
+void AfterGameScreenBounty::HandleRecord(const GameManagerBounty::CompletionData& record) {
+    if (!record.win) {
+        Show(record);
+        return;
+    }
+    StartRoutine(SlowThenShow(record));
+}
+
+// The win record halves the game's pace for one second of game time before the rewards.
+engine::Routine AfterGameScreenBounty::SlowThenShow(GameManagerBounty::CompletionData record) {
+    engine::Time::SetTimeScale(engine::Time::TimeScale() * 0.5f);
+    co_await engine::WaitForSeconds(1.0f);
+    engine::Time::SetTimeScale(engine::Time::TimeScale() * 2.0f);
+    Show(record);
+}
+
+void AfterGameScreenBounty::Show(const GameManagerBounty::CompletionData& record) {
+    MenuBase::Show();
+    data = record;
+    if (data.win) {
+        StartWinScreens();
+    } else {
+        StartLoseScreens();
+    }
+}
+
+void AfterGameScreenBounty::StartWinScreens() {
+    PrepareWinScreens();
+    SetObjectActive(moneyScreen.Get(), true);
+    SetObjectActive(gemsScreen.Get(), true);
+    SetObjectActive(m_winScreenAnimator.Get(), true);
+    engine::Ref<AfterGameScreenBounty> self(this);
+    ComponentExtensions::ExecuteLater(
+        *this,
+        [self] {
+            if (self) self->ShowNextScreen();
+        },
+        0.5f);
+}
+
+void AfterGameScreenBounty::PrepareWinScreens() {
+    if (data.gainedFamePoints >= 1 && fameScreen) finishScreensQueues.emplace_back(fameScreen.Get());
+    if (moneyScreen) finishScreensQueues.emplace_back(moneyScreen.Get());
+    if (gemsScreen && UnlockGemsScreen::Probability >= engine::Random::Value())
+        finishScreensQueues.emplace_back(gemsScreen.Get());
+}
+
+std::shared_ptr<const UnlockableScreenUIBase::Args> AfterGameScreenBounty::GetArgs(
+    UnlockableScreenUIBase& screen) {
+    if (&screen == moneyScreen.Get()) {
+        auto args = std::make_shared<UnlockMoneyScreen::Args>();
+        args->Amount = data.coins;
+        return args;
+    }
+    if (&screen == fameScreen.Get()) {
+        auto args = std::make_shared<UnlockFameScreen::Args>();
+        args->PreviousFame = data.previousFamePoints;
+        args->GainedFame = data.gainedFamePoints;
+        return args;
+    }
+    return nullptr;
+}
+
+// Booked once, whatever the reward screens did; the menu comes back even when the record could not be
+// stored (the bounty then stays current, with the tries it had).
+void AfterGameScreenBounty::ExecuteWin() {
+    if (booked_) return;
+    booked_ = true;
+    BountyManager::Instance().CompleteBounty({});
+    ReturnToMenu();
+}
+
+void AfterGameScreenBounty::StartLoseScreens() {
+    SetObjectActive(m_defeatcreenAnimator.Get(), true);
+    StartRoutine(Lose());
+}
+
+engine::Routine AfterGameScreenBounty::Lose() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (m_defeatcreenAnimator) m_defeatcreenAnimator->SetTrigger(showHash);
+    co_await engine::WaitForSeconds(2.0f);
+    ExecuteLose();
+}
+
+void AfterGameScreenBounty::ExecuteLose() {
+    if (booked_) return;
+    booked_ = true;
+    BountyManager::Instance().FailBounty({});
+    ReturnToMenu();
+}
+
+void AfterGameScreenBounty::ExecuteCancel() {
+    if (GameManagerBounty* manager = manager_.Get()) message_ = manager->setupFailureMessage;
+    engine::Ref<AfterGameScreenBounty> self(this);
+    ComponentExtensions::ExecuteLater(
+        *this,
+        [self] {
+            if (self) self->ReturnToMenu();
+        },
+        0.5f);
+}
+
+void AfterGameScreenBounty::ReturnToMenu() {
+    if (returned_) return;
+    returned_ = true;
+    const std::string message = message_;
+    // Clearing removes this screen with the match: nothing of it is used afterwards.
+    if (OnGameReadyEvents* events = OnGameReadyEvents::Instance()) events->Clear();
+    if (MainMenu* menu = MainMenu::Instance()) menu->StopPlaying();
+    if (!message.empty()) OnReturnedWithMessage().Invoke(message);
+}
