@@ -3,6 +3,7 @@
 // screen is in ResultTemplates.cpp. The level
 // environment is the combat's "Arena".
 #include "content/match/MatchContent.h"
+#include "content/ui/MenuTemplates.h"
 #include "content/ui/UiBuilder.h"
 #include "match/hud/HUDManager.h"
 #include "match/managers/GameManagerBounty.h"
@@ -84,7 +85,10 @@ void RegisterMatchTemplates() {
     RegisterBountyMenuTemplates();
     engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
     engine::Templates::Register("Pause Menu", BuildPauseMenu);
-    engine::Templates::Register("Match HUD", [](SceneObject& root) { root.AddComponent<HUDManager>(); });
+    engine::Templates::Register("Match HUD", [](SceneObject& root) {
+        root.AddComponent<HUDManager>();
+        engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
+    });
     engine::Templates::Register("Match Tutorial", [](SceneObject& root) {
         root.AddComponent<Utilities::Tutorial::DefaultTutorialManager>();
     });

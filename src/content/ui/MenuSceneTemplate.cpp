@@ -274,6 +274,7 @@ void BuildMenuScene(engine::SceneObject& root) {
 
 void RegisterMenuTemplates() {
     RegisterSettingsTemplate();
+    RegisterStartMenusTemplate();
     engine::Templates::Register(kMenuSceneTemplate, BuildMenuScene);
 }
 

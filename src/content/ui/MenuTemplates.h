@@ -6,6 +6,8 @@ namespace content::menus {
 
 inline constexpr const char* kMenuSceneTemplate = "Menu Scene";
 inline constexpr const char* kSettingsTemplate = "Settings Window";
+// The story and survival start menus with their selector; the match's HUD holds them.
+inline constexpr const char* kStartMenusTemplate = "Start Menus";
 inline constexpr const char* kMainMenu = "main";
 inline constexpr const char* kSettingsMenu = "settings";
 inline constexpr const char* kAccountMenu = "account";
@@ -19,6 +21,7 @@ inline constexpr const char* kShopOverlays = "Shop Overlays";
 inline constexpr const char* kBalanceBadges = "Balance Badges";
 
 void RegisterSettingsTemplate();
+void RegisterStartMenusTemplate();
 void RegisterMenuTemplates();
 
 }  // namespace content::menus

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "app/scenes/GameValues.h"
+#include "app/scenes/LoadGameScene.h"
+#include "app/scenes/LoadLevelFromInspector.h"
 #include "app/scenes/LoadSceneFromObject.h"
 #include "app/scenes/SceneActionsManager.h"
 #include "app/scenes/SwitchSceneAnimations.h"
 #include "app/startup/ServicesFixture.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -109,6 +112,35 @@ TEST_F(SceneSwitchTest, SecondSwitcherAndOverlayRemoveThemselves) {
     EXPECT_EQ(SwitchSceneAnimations::Instance.Get(), overlay);
     EXPECT_EQ(engine::Engine::FindObjectsOfType<SwitchSceneAnimations>().size(), 1u);
     EXPECT_EQ(engine::Engine::FindObjectsOfType<SceneActionsManager>().size(), 1u);
+}
+
+TEST_F(SceneSwitchTest, LoadGameSceneOpensGameBehindTheOverlayThenItsLevel) {
+    GameValues::Initialize();
+    LevelManagerInfo& registry = LevelManagerInfo::Require();
+    std::vector<std::string> seen;
+    const auto opened = registry.OnLoadLevel.Subscribe([&](const LevelManagerInfo::LevelPtr& level) {
+        seen.push_back(SceneActionsManager::CurrentScene() + (Shown() ? " covered: " : " open: ") +
+                       level->id);
+    });
+    auto level = std::make_shared<LevelInfo>();
+    level->id = "test-level";
+    auto* starter = engine::SceneObject::Create("Start")->AddComponent<LoadGameScene>();
+    starter->level = level;
+    Frames(1);
+    EXPECT_TRUE(Shown()) << "the overlay is up at once";
+    Frames(60);
+    EXPECT_EQ(seen, std::vector<std::string>{"Game covered: test-level"});
+    EXPECT_FALSE(Shown()) << "and goes once the level is asked for";
+    EXPECT_EQ(registry.PlayingLevel(), level);
+
+    auto* button = engine::SceneObject::Create("Designer")->AddComponent<LoadLevelFromInspector>();
+    button->Load();
+    EXPECT_TRUE(Logged("none was given"));
+    button->level = level;
+    button->Load();
+    EXPECT_EQ(seen.size(), 2u);
+    registry.OnLoadLevel.Unsubscribe(opened);
+    registry.UnloadLevel();
 }
 
 TEST_F(SceneSwitchTest, RegistryIsTheFirstGameValuesUnderData) {

@@ -4,11 +4,13 @@
 
 #include "app/scenes/GameValues.h"
 #include "content/ui/MenuTemplates.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "match/managers/GameManagerStory.h"
 #include "match/managers/GameManagerSurvival.h"
-#include "match/levels/LevelManagerInfo.h"
 #include "platform/core/Templates.h"
+#include "platform/localization/Localization.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "support/UiTest.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
@@ -170,6 +172,32 @@ TEST_F(StartMenusTest, StartMenusHandTheFocusToTheMatchAndTheSelectorPicksByMatc
     InputManager::Select(InputHelper::MenuFocus());
     start->HandleStartClick();
     EXPECT_EQ(InputManager::CurrentFocus(), std::optional<std::string>(InputHelper::GameFocus()));
+}
+
+TEST_F(StartMenusTest, TheMatchHudHoldsTheStartMenusAndAStoryMatchShowsItsBannerAndStartsFromItsButton) {
+    root->AddComponent<InputManager>();
+    SceneObject::Create("Match")->AddComponent<GameManagerStory>();
+    SceneObject* hud = engine::Templates::Instantiate("Match HUD");
+    SceneObject* menus = hud->FindChild("Start Menus");
+    ASSERT_NE(menus, nullptr);
+    Frames(2);
+    SceneObject* story = menus->FindChild("Story Start");
+    EXPECT_TRUE(story->ActiveSelf());
+    EXPECT_FALSE(menus->FindChild("Survival Start")->ActiveSelf());
+    ASSERT_NE(story->GetComponent<StoryStartMenu>(), nullptr);
+    InputManager::Select(InputHelper::MenuFocus());
+    Click(*story->FindChild("Start"));
+    EXPECT_EQ(InputManager::CurrentFocus(), std::optional<std::string>(InputHelper::GameFocus()));
+}
+
+TEST_F(StartMenusTest, EveryTextOfThePauseAndStartMenusComesFromTheTables) {
+    for (const char* name : {"Pause Menu", "Start Menus"}) {
+        SceneObject* menu = engine::Templates::Instantiate(name);
+        const auto labels = menu->GetComponentsInChildren<engine::LocalizedLabel>(true);
+        EXPECT_FALSE(labels.empty()) << name;
+        for (const engine::LocalizedLabel* label : labels)
+            EXPECT_TRUE(engine::Localization::HasTranslation(label->id)) << name << ": " << label->id;
+    }
 }
 
 }  // namespace
