@@ -1,18 +1,10 @@
 #include "app/display/FPSController.h"
 
-#include "app/settings/LimitFramerateSetting.h"
-#include "app/settings/PreferencesManager.h"
 #include "match/managers/GameManagerBase.h"
 #include "platform/core/Application.h"
 
 void FPSController::SetTarget(int target) {
     // Vertical sync is always off here: the target alone paces the frames.
-    using Utilities::Preferences::LimitFramerateSetting;
-    using Utilities::Preferences::PreferencesManager;
-    if (auto* values = PreferencesManager::Values()) {
-        const int limit = LimitFramerateSetting::FramesPerSecond(values->framerate.Value());
-        if (limit > 0 && limit < target) target = limit;
-    }
     engine::Application::SetTargetFrameRate(target);
 }
 

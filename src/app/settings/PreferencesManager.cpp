@@ -22,12 +22,14 @@ void PreferencesManager::OnFirstTick() {
     });
 }
 
+// The resolution and the frame-rate limit are not applied at start: a phone keeps its own resolution,
+// and the frame rate follows the menu and match targets of FPSController.
 void PreferencesManager::LoadPreferences() {
     if (!values) return;
     PreferencesVars& v = *values;
     for (Preferences* p : std::initializer_list<Preferences*>{&v.language, &v.masterVolume, &v.musicVolume,
                                                               &v.ambienceVolume, &v.sfxVolume, &v.uiVolume,
-                                                              &v.quality, &v.controls, &v.framerate}) {
+                                                              &v.quality, &v.controls}) {
         p->ApplyStored();
     }
 }

@@ -86,9 +86,6 @@ void BuildGraphics(engine::SceneObject& page) {
     engine::Dropdown* quality = DropdownRow(page, 0, "settings.video.quality", "Quality");
     screen->quality.dropdown.dropdown = quality;
     screen->quality.dropdown.localization = quality->Owner().GetComponent<engine::LocalizedDropdown>();
-    engine::Dropdown* framerate = DropdownRow(page, 1, "settings.video.framerate", "Frame rate");
-    screen->framerate.dropdown.dropdown = framerate;
-    screen->framerate.dropdown.localization = framerate->Owner().GetComponent<engine::LocalizedDropdown>();
 }
 
 void BuildSettings(engine::SceneObject& root) {

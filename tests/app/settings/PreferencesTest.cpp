@@ -213,9 +213,12 @@ TEST_F(PreferencesTest, FrameRateLimitAndTargets) {
     }
     SceneObject::Create("Fps", root)->AddComponent<FPSController>();
     EXPECT_EQ(engine::Application::TargetFrameRate(), 40);  // menus
-    vars.framerate.SetValue(3);                             // the player's limit caps the target
+    // A stored limit is not applied at start and does not change the targets.
+    vars.framerate.SetValue(3);
+    manager->LoadPreferences();
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 40);
     SceneObject::Create("Fps", root)->AddComponent<FPSController>();
-    EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 40);
 }
 
 TEST_F(PreferencesTest, FitGameIntoCameraKeepsTheHeightUnlessTheScreenIsTooNarrow) {

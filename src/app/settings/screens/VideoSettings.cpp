@@ -63,7 +63,6 @@ void VideoSettings::OnFirstTick() {
     PreferencesVars* values = PreferencesManager::Values();
     if (!values) return;
     quality.Init(values->quality, *this);
-    framerate.Init(values->framerate, *this);
 }
 
 }  // namespace Utilities::Preferences::Settings

@@ -10,8 +10,9 @@ class ScreenResolutionSetting;
 
 namespace Utilities::Preferences::Settings {
 
-// The graphics screen: quality level and frame-rate limit dropdowns (a change stores and applies at once).
-// The resolution dropdown can be bound too; a phone's screen keeps its own resolution, so it is not.
+// The graphics screen: the quality level dropdown (a change stores and applies at once). The resolution
+// and frame-rate limit dropdowns can be bound the same way but are not: a phone's screen keeps its own
+// resolution, and the frame rate follows the menu and match targets of FPSController.
 class VideoSettings : public engine::Component {
 public:
     struct ResolutionDropdown {
