@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/app/AppContent.h"
+#include "content/bosses/BossesContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
 #include "content/progression/ProgressionContent.h"
@@ -14,6 +15,7 @@ void RegisterAll() {
     RegisterAppContent();
     RegisterUiContent();
     RegisterCombatContent();
+    RegisterBossesContent();
     RegisterMatchContent();
     RegisterProgressionContent();
     shops::RegisterShopContent();

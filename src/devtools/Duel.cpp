@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "combat/input/ControlSetting.h"
+#include "devtools/DuelBosses.h"
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
 #include "devtools/DuelWeapons.h"
@@ -31,6 +32,7 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
     for (const std::string& weapon : config.weapons) {
         if (!weapon.empty()) DuelWeapons::Load(weapon);
     }
+    const std::string level = config.enemy.empty() ? kDuelLevel : DuelBosses::Find(config.enemy).level;
     engine::Engine::Reset();
     engine::Random::Seed(config.seed);
     if (config.playerControls) {
@@ -38,8 +40,8 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
         engine::Templates::Instantiate("Game Input");
     }
     auto& referee = *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
-    // The duel is the bounty level, made the one way every match is made.
-    LevelManagerInfo::Require().LoadLevel(engine::AssetDatabase::Load<LevelInfo>(kDuelLevel));
+    // The duel is the bounty level (or the boss's own), made the one way every match is made.
+    LevelManagerInfo::Require().LoadLevel(engine::AssetDatabase::Load<LevelInfo>(level));
     return referee;
 }
 

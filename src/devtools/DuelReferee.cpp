@@ -7,6 +7,7 @@
 #include "combat/ai/PlayerAIInfoBase.h"
 #include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
+#include "devtools/DuelBosses.h"
 #include "devtools/DuelWeapons.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/spawning/CharacterCreatorInfo.h"
@@ -59,6 +60,13 @@ void DuelReferee::OnLoaded() {
     manager->enemyCreator.asset = Creator("Enemy Character", config_.brainInfo, brain);
     manager->playerWeapon.asset = WeaponFor(config_.weapons[0], *brain);
     manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *brain);
+    if (!config_.enemy.empty()) {
+        // A boss plays its own character, whose template carries its brain.
+        const DuelBoss& boss = DuelBosses::Find(config_.enemy);
+        auto bossInfo = engine::CloneAsset(*engine::AssetDatabase::Load<PlayerAIInfoBase>(boss.info));
+        manager->enemyCreator.asset = Creator(boss.characterTemplate.c_str(), boss.info, bossInfo);
+        manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *bossInfo);
+    }
     manager->OnGameSetup.Subscribe(Owner(), [this] { OnSetup(); });
     manager->OnComplete.Subscribe(Owner(),
                                   [this](bool leftWon) { End(leftWon ? DuelSide::Left : DuelSide::Right); });
@@ -72,7 +80,8 @@ void DuelReferee::OnLoaded() {
 void DuelReferee::OnSetup() {
     PlayerController* left = Character(DuelSide::Left);
     PlayerController* right = Character(DuelSide::Right);
-    const bool rightFirst = (config_.seed & 1u) != 0;
+    // A boss keeps the brain its template gave it, so it always acts second.
+    const bool rightFirst = (config_.seed & 1u) != 0 || !config_.enemy.empty();
     const bool leftThinks = !config_.playerControls;
     if (!rightFirst && leftThinks) {
         if (auto* given = right->Owner().GetComponent<CharacterAI>()) engine::Engine::Destroy(*given);

@@ -18,6 +18,8 @@ struct DuelConfig {
     std::array<std::string, 2> weapons;
     float timeLimit = 60.0f;  // seconds of fight after the countdown
     std::string brainInfo = "Data/Enemies/StandardEnemy";
+    // A boss's name (DuelBosses) for the right side, in its own level; empty: the standard enemy.
+    std::string enemy;
     // When set, a person plays the left side through the touch input (the mouse) in this control mode.
     std::optional<TouchMovementType> playerControls;
 };

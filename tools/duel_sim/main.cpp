@@ -16,6 +16,7 @@
 #include "GameMain.h"
 #include "combat/input/TouchMovementType.h"
 #include "devtools/Duel.h"
+#include "devtools/DuelBosses.h"
 #include "devtools/DuelWeapons.h"
 #include "platform/core/Backend.h"
 #include "platform/sdl/SdlBackend.h"
@@ -27,6 +28,7 @@ struct SimOptions {
     int matches = 1;
     float timeLimit = 60.0f;
     std::vector<std::string> weapons{"", ""};  // empty: the standard enemy's own weapon
+    std::string enemy;                         // a boss on the right side
     bool window = false;
     std::optional<TouchMovementType> play;  // a person plays the left side
     std::string screenshot;
@@ -39,6 +41,8 @@ const char* kUsage =
     "  --seed N          seed of the first match; match i plays with N + i (default 1)\n"
     "  --matches N       number of matches (default 1)\n"
     "  --time-limit S    seconds of game time a match may last (default 60)\n"
+    "  --enemy NAME      put a boss on the right side, in its own level: zevide (default: the\n"
+    "                    standard enemy); a boss takes its own weapon unless --weapons names one\n"
     "  --weapons A[,B]   weapon of the left and the right character from the weapons catalogue, in\n"
     "                    any case (pistol, rifle, shotgun, bazooka), upgraded with a level (rifle.2);\n"
     "                    one name arms both (default: the standard enemy's own weapon)\n"
@@ -50,7 +54,7 @@ const char* kUsage =
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
     "Exit status: 0 when every match ended with a winner, 3 when one reached the time limit, 2 on bad\n"
-    "options, 1 on an unknown weapon or another start-up failure.\n";
+    "options, 1 on an unknown weapon or boss or another start-up failure.\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -111,6 +115,10 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
                 return needs("a frame number from 1");
             }
             ++i;
+        } else if (arg == "--enemy") {
+            if (!value) return needs("a boss's name");
+            o.enemy = value;
+            ++i;
         } else if (arg == "--weapons") {
             if (!value) return needs("one or two weapon names");
             o.weapons = SplitNames(value);
@@ -158,6 +166,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<engine::Backend> window;
     try {
         game::RegisterContent();
+        if (!options.enemy.empty()) devtools::DuelBosses::Find(options.enemy);
         for (const std::string& weapon : options.weapons) {
             if (!weapon.empty()) devtools::DuelWeapons::Load(weapon);
         }
@@ -177,6 +186,7 @@ int main(int argc, char** argv) {
         config.seed = options.seed + static_cast<uint64_t>(i);
         config.weapons = {options.weapons[0], options.weapons[1]};
         config.timeLimit = options.timeLimit;
+        config.enemy = options.enemy;
         config.playerControls = options.play;
         devtools::DuelResult result;
         try {

@@ -2,14 +2,14 @@
 // hit (the head takes double), and a mirrored look with an arm that holds the weapon.
 #include "app/components/CopyPosition.h"
 #include "app/components/DissolveMaterials.h"
+#include "combat/PlayerController.h"
+#include "combat/PlayerControllerWithRevive.h"
+#include "combat/TargetBodyPart.h"
 #include "combat/animation/CharacterShapePose.h"
 #include "combat/animation/PlayerAnimation.h"
 #include "combat/animation/PlayerAnimationDefault.h"
 #include "combat/animation/PlayerAudio.h"
 #include "combat/input/PlayerInput.h"
-#include "combat/PlayerController.h"
-#include "combat/PlayerControllerWithRevive.h"
-#include "combat/TargetBodyPart.h"
 #include "combat/weapons/RecoilBase.h"
 #include "combat/weapons/WeaponsInCharacterDB.h"
 #include "content/combat/CombatContent.h"
@@ -34,11 +34,7 @@ namespace {
 using engine::SceneObject;
 using engine::ShapeRenderer;
 
-struct Look {
-    const char* jacket;
-    const char* trousers;
-    const char* hat;
-};
+using Look = CharacterLook;
 
 constexpr float kHalfHeight = 0.95f;  // the root is the middle of the body; the feet are this far below
 
@@ -87,7 +83,8 @@ engine::LimbSolver2D* HandSolver(SceneObject& parent, const char* name, glm::vec
 // The look on a mirrored visual object. Its pose root stands at the feet (the character squashes and
 // falls over from there); the torso and head ride the spine, the arms hang off the chest, which turns
 // to the aim. Bones of the spine lie along their x axis, so they stand at 90 degrees.
-void BuildLook(SceneObject& root, PlayerController& controller, const Look& look) {
+void BuildLook(SceneObject& root, PlayerController& controller, const Look& look,
+               const AnimationMaker& makeAnimation) {
     SceneObject* visual = Child(root, "Visual");
     auto* animator = visual->AddComponent<engine::Animator>();
     auto* dissolver = visual->AddComponent<DissolveMaterials>();
@@ -134,7 +131,7 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
     shapePose->frontLeg = frontLeg;
     shapePose->backLeg = backLeg;
 
-    auto* anim = visual->AddComponent<PlayerAnimation>();
+    PlayerAnimation* anim = makeAnimation ? makeAnimation(*visual) : visual->AddComponent<PlayerAnimation>();
     anim->Player = &controller;
     anim->anim = animator;
     anim->weaponContainer = grip;
@@ -157,12 +154,19 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
 
 template <class Controller>
 void BuildCharacter(SceneObject& root, const Look& look) {
+    BuildDuelist(root, look, [](SceneObject& r) { return r.AddComponent<Controller>(); });
+}
+
+}  // namespace
+
+void BuildDuelist(SceneObject& root, const CharacterLook& look, const ControllerMaker& makeController,
+                  const AnimationMaker& makeAnimation) {
     auto* body = root.AddComponent<engine::Rigidbody2D>();
     body->SetMass(80.0f);
     body->SetFreezeRotation(true);
     body->SetGravityScale(3.0f);  // settles onto a platform quickly after a hop
 
-    auto* controller = root.AddComponent<Controller>();
+    PlayerController* controller = makeController(root);
     controller->m_groundLayer = engine::LayerMask::Of(layers::Platform);
     controller->m_groundDistance = 0.25f;
     controller->m_onGroundTransform = Child(root, "Feet", {0.0f, -kHalfHeight});
@@ -180,10 +184,8 @@ void BuildCharacter(SceneObject& root, const Look& look) {
     head->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
     head->AddComponent<TargetBodyPart>()->Part = TargetBodyPart::BodyPart::Head;
 
-    BuildLook(root, *controller, look);
+    BuildLook(root, *controller, look, makeAnimation);
 }
-
-}  // namespace
 
 // A look without a skeleton (the skins): the arm turns from the shoulder to the aim, the weapon in it.
 PlayerAnimationBase* AnimateLook(SceneObject& root, SceneObject& /*visual*/, SceneObject& shoulder,

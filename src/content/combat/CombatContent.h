@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 
+class PlayerAnimation;
 class PlayerAnimationBase;
+class PlayerController;
 namespace engine {
 class SceneObject;
 }
@@ -22,6 +25,19 @@ void RegisterMachinistTemplates();
 // The duel's arena on a level's root: the view, the walls, both stacks and both spawners. Boss levels
 // build their own pieces over it.
 void BuildArena(engine::SceneObject& root);
+
+// A duelling character on `root`: its body, the collider it stands with, the body parts bullets hit and
+// a rigged look in the given colours. `makeController` adds its character component (after the rigid
+// body), `makeAnimation` the look's animation on the look's visual object (a PlayerAnimation when none).
+struct CharacterLook {
+    const char* jacket;
+    const char* trousers;
+    const char* hat;
+};
+using ControllerMaker = std::function<PlayerController*(engine::SceneObject& root)>;
+using AnimationMaker = std::function<PlayerAnimation*(engine::SceneObject& visual)>;
+void BuildDuelist(engine::SceneObject& root, const CharacterLook& look, const ControllerMaker& makeController,
+                  const AnimationMaker& makeAnimation = {});
 
 // The animation of a look without a skeleton (the skins), on the look's root, which is mirrored to face
 // the aim; the weapon is held in `shoulder`, which turns to the aim with the arm.

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+#include "combat/bosses/zevide/ZevideZerizuvivGas.h"
+#include "platform/core/Event.h"
+#include "platform/physics/Collider2D.h"
+
+class PlayerController;
+
+// The damaging gas: while it emits, the player standing inside its area takes the whole part of the
+// damage per second times each frame's time (the fraction is dropped each frame, not carried).
+class PsychoGasDamage : public ZevideZerizuvivGas {
+public:
+    engine::Ref<engine::Collider2D> trigger;  // the cloud's area
+    uint64_t damagePerSecond = 0;
+    uint32_t triggerMask = 0;  // names the one layer the emitting cloud moves to
+    engine::Ref<PlayerController> enemy;
+    engine::Event<uint64_t> OnDealDamage;  // every frame the player is inside, also with 0
+
+    void Setup(uint64_t damagePerSecond, glm::vec3 position, engine::Ref<PlayerController> enemy);
+    void Tick() override;
+    void Emit(float seconds) override;
+};

@@ -1,0 +1,121 @@
+#include "combat/bosses/zevide/ZevideZerizuvivGas.h"
+
+#include "app/audio/AudioMngr.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+using Utilities::Audio::AudioMngr;
+
+namespace {
+constexpr float kReachDistance = 0.1f;
+
+// Smoke that left its cloud goes once its last particle has faded.
+class DrainParticles : public engine::Component {
+public:
+    engine::Ref<engine::ParticleSystem> particles;
+    void Tick() override {
+        if (!particles || !particles->IsPlaying()) engine::Engine::Destroy(Owner());
+    }
+};
+}  // namespace
+
+void ZevideZerizuvivGas::OnCreated() {
+    Target::OnCreated();
+    matchEnd_ = MatchEndSubscription([this] {
+        if (emiting) {
+            Finish();
+        } else {
+            Stop();
+            engine::Engine::Destroy(Owner());
+        }
+    });
+}
+
+void ZevideZerizuvivGas::EmitAfterReach(float seconds, glm::vec3 position) {
+    targetPosition = position;
+    emitTime = seconds;
+    emitAfterReach = true;
+}
+
+void ZevideZerizuvivGas::Tick() {
+    Fly();
+}
+
+void ZevideZerizuvivGas::Fly() {
+    const glm::vec3 position = Owner().Position();
+    const glm::vec3 toTarget = targetPosition - position;
+    const float distance = glm::length(toTarget);
+    if (distance > kReachDistance) {
+        const float step = speed * engine::Time::DeltaTime();
+        Owner().SetPosition(step >= distance ? targetPosition : position + toTarget / distance * step);
+        return;
+    }
+    if (reachedPosition) return;
+    reachedPosition = true;
+    if (emitAfterReach) Emit(emitTime);
+}
+
+void ZevideZerizuvivGas::Emit(float seconds) {
+    if (oldTime != seconds) {
+        yieldTime = engine::WaitForSeconds(seconds);
+        oldTime = seconds;
+    }
+    if (AudioMngr::Audio* effects = AudioMngr::TryPlayer(AudioMngr::Type::SFX)) {
+        effects->Play(explodeClip);
+        smokeSource = effects->Play(smokeClip);
+    }
+    emiting = true;
+    playing = true;
+    if (render) render->SetActive(false);
+    if (particles) particles->Play();
+    if (stopAfter.IsRunning()) StopRoutine(stopAfter);
+    stopAfter = StartRoutine(EndOfEmission());
+}
+
+engine::Routine ZevideZerizuvivGas::EndOfEmission() {
+    co_await yieldTime;
+    Finish();
+}
+
+void ZevideZerizuvivGas::Finish() {
+    if (smokeSource) {
+        if (AudioMngr::Audio* effects = AudioMngr::TryPlayer(AudioMngr::Type::SFX))
+            effects->FreeWithFade(smokeSource, smokeSource->playId, smokeFadeDuration);
+        smokeSource.reset();
+    }
+    DetachParticles();
+    Stop();
+    emiting = false;
+    engine::Engine::Destroy(Owner());
+}
+
+void ZevideZerizuvivGas::DetachParticles() {
+    engine::ParticleSystem* smoke = particles.Get();
+    if (!smoke) return;
+    smoke->Owner().SetParent(nullptr, true);
+    smoke->Owner().AddComponent<DrainParticles>()->particles = smoke;
+}
+
+void ZevideZerizuvivGas::Stop() {
+    playing = false;
+    if (stopAfter.IsRunning()) StopRoutine(stopAfter);
+    stopAfter = {};
+    if (particles) particles->Stop();
+}
+
+void ZevideZerizuvivGas::OnRemoved() {
+    Stop();
+    matchEnd_.Reset();
+}
+
+void ZevideZerizuvivGas::TakeDamage(uint64_t damage) {
+    if (playing) return;
+    Target::TakeDamage(damage);
+}
+
+void ZevideZerizuvivGas::HandleDeath() {
+    DetachParticles();
+    Stop();
+    Target::HandleDeath();
+}
