@@ -13,6 +13,7 @@ namespace {
 const std::vector<DuelBoss>& All() {
     static const std::vector<DuelBoss> bosses = {
         {"zevide", "Data/Levels/GasBoss", "Data/Enemies/ZevideZerizuviv", "Zevide Zerizuviv"},
+        {"dracula", "Data/Levels/DraculaBoss", "Data/Enemies/Dracula", "Dracula"},
     };
     return bosses;
 }

@@ -28,6 +28,14 @@ public:
 
 protected:
     void SetAbilityNode(std::unique_ptr<Custom::AI::AINode> node);
+    // Makes the ability node and sets it; returns it for the kind to keep.
+    template <class N, class... Args>
+    N* EmplaceAbilityNode(Args&&... args) {
+        auto node = std::make_unique<N>(std::forward<Args>(args)...);
+        N* made = node.get();
+        SetAbilityNode(std::move(node));
+        return made;
+    }
     std::unique_ptr<Custom::AI::AINode> ConstructTree() override;
     void HandleAbilitySuccess();
 

@@ -20,9 +20,7 @@ ChangeWeaponsTreeAI::ChangeWeaponsTreeAI(engine::Ref<PlayerController> me,
                                          engine::Ref<PlayerController> enemy, const BossAbility* record)
     : BossAbilityBehaviourTree(me, std::move(enemy), record) {
     if (!ability) return;
-    auto node = std::make_unique<ChangeWeaponNode>(*this, me, *ability);
-    node_ = node.get();
-    SetAbilityNode(std::move(node));
+    node_ = EmplaceAbilityNode<ChangeWeaponNode>(*this, me, *ability);
 }
 
 ChangeWeaponsTreeAI::ChangeWeaponNode::ChangeWeaponNode(ChangeWeaponsTreeAI& tree,

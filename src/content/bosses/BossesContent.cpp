@@ -1,5 +1,6 @@
 #include "content/bosses/BossesContent.h"
 
+#include "combat/bosses/dracula/DraculaAIInfo.h"
 #include "combat/bosses/zevide/ZevideZerizuvivInfo.h"
 #include "platform/core/AssetDatabase.h"
 
@@ -8,11 +9,13 @@ namespace content {
 void RegisterBossAssets() {
     using engine::AssetTypes;
     AssetTypes::Register<ZevideZerizuvivInfo>("ZevideZerizuvivInfo");
+    AssetTypes::Register<DraculaAIInfo>("DraculaAIInfo");
 }
 
 void RegisterBossesContent() {
     RegisterBossAssets();
     RegisterZevideTemplates();
+    RegisterDraculaTemplates();
 }
 
 }  // namespace content

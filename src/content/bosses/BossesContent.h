@@ -8,5 +8,6 @@ void RegisterBossesContent();
 
 void RegisterBossAssets();
 void RegisterZevideTemplates();
+void RegisterDraculaTemplates();
 
 }  // namespace content

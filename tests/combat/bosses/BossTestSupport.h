@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../CombatTestSupport.h"
+#include "../ai/BrainTestSupport.h"
 
 class CharacterAI;
 
@@ -24,6 +25,12 @@ protected:
                        std::shared_ptr<PlayerInfo> bossInfo = nullptr);
     template <class Info>
     static std::shared_ptr<Info> LoadInfo(const std::string& path);
+};
+
+// The brain tests' helpers for standing a character on a platform and marking shots at one.
+struct Stacks : braintest::BrainTest {
+    using BrainTest::MarkShot;
+    using BrainTest::StandOn;
 };
 
 }  // namespace bosstest
