@@ -14,6 +14,7 @@ void RegisterShopContent();
 void RegisterSkillsScreen();
 void RegisterStoreScreen();
 void RegisterSkinShop();
+void RegisterWeaponShop();
 void RegisterSkinThumbnails();
 
 }  // namespace content::shops

@@ -22,6 +22,16 @@ engine::Label* PriceText(engine::SceneObject& parent, const std::string& name, c
     return label;
 }
 
+void Part(engine::SceneObject& root, const char* name, glm::vec2 min, glm::vec2 max, const char* color) {
+    Panel(root, name, {min, max, {0, 0}, {0, 0}}, Color::FromHex(color))->raycastTarget = false;
+}
+
+void FillHolder(engine::SceneObject& root) {
+    auto* rt = root.AddComponent<engine::RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, 0});
+}
+
 SyncedText* Synced(engine::Label& label) {
     auto* synced = label.Owner().AddComponent<SyncedText>();
     synced->texts.emplace_back(&label);

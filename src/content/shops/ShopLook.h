@@ -34,6 +34,10 @@ engine::Label* DisabledButton(engine::SceneObject& parent, const std::string& na
 engine::Label* PriceText(engine::SceneObject& parent, const std::string& name, const uikit::Place& place,
                          engine::Color color, float size);
 
+// A drawn part of a picture between two fractions of its holder.
+void Part(engine::SceneObject& root, const char* name, glm::vec2 min, glm::vec2 max, const char* color);
+// A picture's root: it fills whatever holds it.
+void FillHolder(engine::SceneObject& root);
 // A text of several labels at once, starting with this one.
 SyncedText* Synced(engine::Label& label);
 // A section menu's body: the section's frame below its title and back button.

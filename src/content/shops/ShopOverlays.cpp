@@ -99,6 +99,7 @@ void RegisterShopContent() {
     RegisterSkillsScreen();
     RegisterStoreScreen();
     RegisterSkinShop();
+    RegisterWeaponShop();
 }
 
 }  // namespace content::shops

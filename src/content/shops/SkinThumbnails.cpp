@@ -4,24 +4,16 @@
 
 #include "content/progression/ProgressionContent.h"
 #include "content/shops/ShopContent.h"
+#include "content/shops/ShopLook.h"
 #include "content/ui/UiBuilder.h"
 #include "platform/core/Templates.h"
 
 namespace content::shops {
 
 namespace {
-using namespace content::uikit;
-using engine::Color;
-
-// A part between two fractions of the holder.
-void Part(engine::SceneObject& root, const char* name, glm::vec2 min, glm::vec2 max, const char* color) {
-    Panel(root, name, {min, max, {0, 0}, {0, 0}}, Color::FromHex(color))->raycastTarget = false;
-}
 
 void BuildPortrait(engine::SceneObject& root, const SkinVariant& v) {
-    auto* rt = root.AddComponent<engine::RectTransform>();
-    rt->SetAnchors({0, 0}, {1, 1});
-    rt->SetSizeDelta({0, 0});
+    FillHolder(root);
     Panel(root, "Backdrop", Place::Fill(), Color::FromHex("#2a3b4e"))->raycastTarget = false;
     Part(root, "Legs", {0.36f, 0.02f}, {0.64f, 0.3f}, v.trousers);
     Part(root, "Torso", {0.3f, 0.28f}, {0.7f, 0.62f}, v.jacket);

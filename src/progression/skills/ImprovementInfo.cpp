@@ -19,7 +19,12 @@ void ImprovementInfo::SetLocalization(std::string newTextId, std::string newToke
 
 std::string ImprovementInfo::ValueSTR() const {
     if (valueStr && !valueStr->empty()) return *valueStr;
-    return fmt::format("{}", value);
+    // Two decimals at most: a percentage made in float arithmetic (0.15f * 100) reads "15", not
+    // "15.000001".
+    std::string text = fmt::format("{:.2f}", value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text == "-0" ? "0" : text;
 }
 
 std::string ImprovementInfo::Text() const {

@@ -19,7 +19,7 @@ public:
     void SetLocalization(std::string newTextId, std::string newTokenId);
     void SetValue(float newValue) { value = newValue; }
 
-    // valueStr when it is not empty, else the decimal text of value.
+    // valueStr when it is not empty, else the decimal text of value with at most two decimals.
     std::string ValueSTR() const;
     // The translation of textId (the id itself without one) with "{tokenId}" replaced by ValueSTR.
     std::string Text() const;

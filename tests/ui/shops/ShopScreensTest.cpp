@@ -10,6 +10,7 @@
 #include "app/login/LoginManager.h"
 #include "app/login/UserData.h"
 #include "app/scenes/GameValues.h"
+#include "combat/weapons/WeaponInfoBase.h"
 #include "content/ui/MenuTemplates.h"
 #include "persistence/user/UserInfo.h"
 #include "platform/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "progression/skills/SkillsManager.h"
 #include "progression/skins/SkinInfo.h"
 #include "progression/skins/SkinsUserManager.h"
+#include "progression/weapons/WeaponsManager.h"
 #include "support/AnalyticsEvents.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
@@ -33,6 +35,9 @@
 #include "ui/shops/store/GemsButtonIAP.h"
 #include "ui/shops/store/PurchaseConfirmationWindow.h"
 #include "ui/shops/store/ShoppingSignInConfirmation.h"
+#include "ui/shops/weapons/CurrentWeaponUI.h"
+#include "ui/shops/weapons/WeaponContainerSelectorUI.h"
+#include "ui/shops/weapons/WeaponPurchaserUI.h"
 
 using engine::SceneObject;
 
@@ -287,6 +292,83 @@ TEST_F(ShopScreensTest, TheDialogWaitsForThePurchaseAndAFailureChangesNothing) {
     EXPECT_EQ(ninja->SkinToPurchase()->LevelIndex, 0);
     EXPECT_EQ(ShopNotice::Instance()->TextId(), "shop.error.purchase");
     EXPECT_TRUE(Resources().empty());
+}
+
+std::string CurrentWeaponId() {
+    std::string id;
+    WeaponsManager::GetCurrentWeapon([&](const WeaponsManager::WeaponPtr& w) { id = w ? w->id : "none"; }, {},
+                                     false);
+    return id;
+}
+
+// The current weapon's upgrade: exactly the price buys the next level, which becomes current; one less
+// offers nothing; the last level hides the next-level part.
+TEST_F(ShopScreensTest, TheCurrentWeaponIsUpgradedLevelByLevel) {
+    SetBalances(1499, 0);
+    Open("weapons");
+    auto* panel = All<CurrentWeaponUI>().front();
+    EXPECT_EQ(panel->levelTxt->text, "Level 1");
+    EXPECT_EQ(panel->priceLabel->Text(), "$1500");
+    EXPECT_TRUE(Shown(panel->m_cantPurchaseAnim.Get()));
+    panel->Purchase();
+    Frames(5);
+    EXPECT_EQ(UserInfo::Money(), 1499) << "one less than the price buys nothing";
+
+    SetBalances(1500, 0);
+    EXPECT_TRUE(Shown(panel->m_canPurchaseAnim.Get()));
+    ClickButton(panel->m_purchaseBtn.Get());
+    Frames(20);
+    EXPECT_EQ(UserInfo::Money(), 0);
+    EXPECT_EQ(CurrentWeaponId(), "default_weapon.1");
+    EXPECT_EQ(panel->levelTxt->text, "Level 2");
+    EXPECT_EQ(panel->priceLabel->Text(), "$4000");
+    EXPECT_EQ(Resources(), std::vector<std::string>{"money weapon default_weapon.1 1500"});
+    auto* list = panel->improvementsUI->container.Get();
+    ASSERT_GT(list->ChildCount(), 0u);
+    EXPECT_EQ(list->GetComponentsInChildren<engine::Label>().front()->text.find(".0000"), std::string::npos)
+        << "percentages read as whole numbers";
+
+    SetBalances(4000, 0);
+    ClickButton(panel->m_purchaseBtn.Get());
+    Frames(20);
+    EXPECT_EQ(CurrentWeaponId(), "default_weapon.2");
+    EXPECT_FALSE(Shown(panel->m_hasLevelAnim.Get())) << "the last level: nothing left to buy";
+    EXPECT_EQ(list->ChildCount(), 0u);
+}
+
+// A line bought in the shop is owned, current, reported and listed among the weapons to carry;
+// picking the first line again makes its owned level current.
+TEST_F(ShopScreensTest, AWeaponLineIsBoughtInTheShopAndPickedInTheList) {
+    SetBalances(2499, 0);
+    Open("weapons");
+    WeaponPurchaserUI* rifle = nullptr;
+    for (auto* entry : All<WeaponPurchaserUI>())
+        if (entry->container && entry->container->ContainerId == "rifle") rifle = entry;
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_TRUE(Shown(rifle->m_cantPurchaseAnim.Get()));
+    SetBalances(2500, 0);
+    EXPECT_TRUE(Shown(rifle->m_canPurchaseAnim.Get()));
+    ClickButton(rifle->purchaseBtn.Get());
+    Frames(20);
+    EXPECT_EQ(UserInfo::Money(), 0);
+    EXPECT_TRUE(Shown(rifle->m_purchasedAnim.Get()));
+    EXPECT_EQ(CurrentWeaponId(), "rifle.0");
+    EXPECT_EQ(Resources(), std::vector<std::string>{"money weapon rifle.0 2500"});
+
+    std::vector<WeaponContainerSelectorUI*> owned = All<WeaponContainerSelectorUI>();
+    ASSERT_EQ(owned.size(), 2u);
+    WeaponContainerSelectorUI* first =
+        owned[0]->container->ContainerId == "default_weapon" ? owned[0] : owned[1];
+    WeaponContainerSelectorUI* bought = first == owned[0] ? owned[1] : owned[0];
+    EXPECT_TRUE(bought->IsSelected());
+    EXPECT_FALSE(first->IsSelected());
+    ClickButton(first->m_selectButton.Get());
+    Frames(5);
+    EXPECT_EQ(CurrentWeaponId(), "default_weapon.0");
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_FALSE(bought->IsSelected());
+    first->SelectWeapon();  // already selected: nothing
+    EXPECT_FALSE(first->SettingWeapon());
 }
 
 }  // namespace
