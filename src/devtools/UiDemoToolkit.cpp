@@ -55,6 +55,11 @@ Place TopLeft(glm::vec2 at, glm::vec2 size) {
     return {{0, 1}, {0, 1}, {at.x, -at.y}, size, {0, 1}};
 }
 
+// The same, pivoted at the centre (a tooltip's target is placed by its pivot).
+Place Centred(glm::vec2 at, glm::vec2 size) {
+    return {{0, 1}, {0, 1}, {at.x + size.x / 2, -at.y - size.y / 2}, size};
+}
+
 std::shared_ptr<ColorPalette> Palette(const char* main1, const char* main2, const char* second1,
                                       const char* second2, const char* text1, const char* text2) {
     auto p = std::make_shared<ColorPalette>();
@@ -331,7 +336,7 @@ MenuBase* BuildToolkitMenu(SceneObject& root, Say say) {
     // The toast buttons.
     Text(page, "Toasts Title", TopLeft({640, 120}, {440, 50}), "<b>Toasts</b>", 36, kText,
          engine::Label::Alignment::MiddleLeft);
-    TextButton(page, "Toast Note", TopLeft({640, 190}, {440, 80}), "Note", kButton,
+    TextButton(page, "Toast Note", Centred({640, 190}, {440, 80}), "Note", kButton,
                [say] {
                    if (UINotificationMngr* m = UINotificationMngr::Instance())
                        m->AddNotification("A plain note", "It hides when closed.");
@@ -340,12 +345,12 @@ MenuBase* BuildToolkitMenu(SceneObject& root, Say say) {
         ->Owner()
         .AddComponent<ShowTooltipEvents>()
         ->text = "A toast without a palette, until it is closed";
-    TextButton(page, "Toast Success", TopLeft({640, 290}, {440, 80}), "Success", Color::FromHex("#3d7a4a"),
+    TextButton(page, "Toast Success", Centred({640, 290}, {440, 80}), "Success", Color::FromHex("#3d7a4a"),
                [say] {
                    CommonNotifications::Valid("Saved", 3, true);
                    say("toast success");
                });
-    TextButton(page, "Toast Error", TopLeft({640, 390}, {440, 80}), "Error", Color::FromHex("#8a3430"),
+    TextButton(page, "Toast Error", Centred({640, 390}, {440, 80}), "Error", Color::FromHex("#8a3430"),
                [say] {
                    CommonNotifications::Error("Upload failed", "The cloud did not answer.", 0, true,
                                               "dev.ui_demo.retry", [say] { say("retry pressed"); });
@@ -416,7 +421,8 @@ MenuBase* BuildToolkitMenu(SceneObject& root, Say say) {
         Panel(root, "Tooltip", Place::Centre({520, 90}), Color::FromHex("#0b1118").WithAlpha(0.92f));
     tipBack->raycastTarget = false;
     auto* tooltip = tipBack->Owner().AddComponent<Tooltip>();
-    tooltip->label = Text(tipBack->Owner(), "Text", Place::Fill(12), "", 24, kText);
+    // A fixed-size text: its height (not an inset) places the tooltip under its target.
+    tooltip->label = Text(tipBack->Owner(), "Text", Place::Centre({496, 66}), "", 24, kText);
     tooltip->label->wrap = true;
     tooltip->label->richText = false;
     tooltip->growthText = tooltip->label;
