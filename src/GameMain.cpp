@@ -47,6 +47,7 @@ std::string Usage() {
            "  --guest               start as the guest (the automatic sign-in is cancelled)\n"
            "  --autoplay N          play N bounties through the real screens, one line per bounty, then "
            "quit\n"
+           "  --autoplay-spend      with --autoplay: buy weapons, skills and skins between bounties\n"
            "  --help                this text\n";
 }
 
@@ -89,6 +90,8 @@ std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std
                 if (error.empty()) error = "--autoplay needs a number of bounties from 1";
                 return std::nullopt;
             }
+        } else if (arg == "--autoplay-spend") {
+            o.autoplaySpend = true;
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v || !ParseNumber(v, o.frames) || o.frames < 0) {
@@ -186,6 +189,7 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
             std::fputs((line + "\n").c_str(), stdout);
             std::fflush(stdout);
         });
+        autoplay->spend = options.autoplaySpend;
     }
     RunOptions run;
     run.maxFrames = options.frames;

@@ -24,6 +24,7 @@ struct LaunchOptions {
     std::optional<std::string> player;  // --player NAME: the local account that signs in
     bool guest = false;                 // --guest: start as the guest (the sign-in is cancelled)
     int autoplay = 0;                   // --autoplay N: the playthrough driver plays N bounties
+    bool autoplaySpend = false;         // --autoplay-spend: it buys in the shops between bounties
     bool help = false;
 };
 

@@ -144,6 +144,11 @@ void Autoplay::Tick() {
                 Stop(true);
                 return;
             }
+            if (spend) spender_.Begin();
+        }
+        if (menu && !menu->IsPlaying() && !spender_.Done()) {
+            if (engine::Button* button = spender_.Next()) Press(button);
+            return;
         }
         if (menu && !menu->IsPlaying() && Settled(menu->animator.Get())) Press(menu->playButton.Get());
         return;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "devtools/autoplay/AutoplaySpender.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -29,6 +30,8 @@ public:
 
     int bounties = 1;
     float fightLimit = 300.0f;
+    // Between bounties, buy what the balances pay for in the shops (AutoplaySpender).
+    bool spend = false;
     std::function<void(const std::string&)> print;
     // Set when the game quits: every bounty played (true) or the driver got stuck (false).
     bool finished = false;
@@ -57,6 +60,7 @@ private:
     void Stop(bool success);
 
     Outcome outcome_;
+    AutoplaySpender spender_;
     bool inMatch_ = false;
     bool armed_ = false;
     bool leaving_ = false;

@@ -294,6 +294,25 @@ TEST_F(ShopScreensTest, TheDialogWaitsForThePurchaseAndAFailureChangesNothing) {
     EXPECT_TRUE(Resources().empty());
 }
 
+// A card pricing skins in money, which skin levels have none of (-1): never offered, never charged.
+TEST_F(ShopScreensTest, ASkinCardWithoutAPriceInItsCurrencyOffersNothing) {
+    SetBalances(100000, 100000);
+    Open("skins");
+    BuySkinUI* cowboy = Card("skin.cowboy");
+    ASSERT_NE(cowboy, nullptr);
+    cowboy->usePremium = false;
+    cowboy->Setup(cowboy->PurchaseContainer());
+    Frames(20);
+    EXPECT_FALSE(cowboy->ButtonBound());
+    EXPECT_TRUE(Shown(cowboy->purchaseLockedAnim.Get()));
+    int errors = 0;
+    cowboy->Purchase([] {}, [&] { ++errors; });
+    Frames(3);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(UserInfo::Money(), 100000);
+    EXPECT_EQ(cowboy->SkinToPurchase()->LevelIndex, 0) << "nothing owned";
+}
+
 std::string CurrentWeaponId() {
     std::string id;
     WeaponsManager::GetCurrentWeapon([&](const WeaponsManager::WeaponPtr& w) { id = w ? w->id : "none"; }, {},
