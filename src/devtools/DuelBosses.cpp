@@ -14,6 +14,7 @@ const std::vector<DuelBoss>& All() {
     static const std::vector<DuelBoss> bosses = {
         {"zevide", "Data/Levels/GasBoss", "Data/Enemies/ZevideZerizuviv", "Zevide Zerizuviv"},
         {"dracula", "Data/Levels/DraculaBoss", "Data/Enemies/Dracula", "Dracula"},
+        {"rat", "Data/Levels/RatBoss", "Data/Enemies/RatBoss", "Rat Boss"},
     };
     return bosses;
 }

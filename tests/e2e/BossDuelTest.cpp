@@ -43,7 +43,7 @@ TEST_P(BossDuelTest, HundredSeededDuelsEndWithAWinnerAndReplayExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest, testing::Values("zevide", "dracula"),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest, testing::Values("zevide", "dracula", "rat"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -41,7 +41,7 @@ const char* kUsage =
     "  --seed N          seed of the first match; match i plays with N + i (default 1)\n"
     "  --matches N       number of matches (default 1)\n"
     "  --time-limit S    seconds of game time a match may last (default 60)\n"
-    "  --enemy NAME      put a boss on the right side, in its own level: zevide, dracula (default: the\n"
+    "  --enemy NAME      put a boss on the right side, in its own level: zevide, dracula, rat (default: the\n"
     "                    standard enemy); a boss takes its own weapon unless --weapons names one\n"
     "  --weapons A[,B]   weapon of the left and the right character from the weapons catalogue, in\n"
     "                    any case (pistol, rifle, shotgun, bazooka), upgraded with a level (rifle.2);\n"

@@ -9,5 +9,6 @@ void RegisterBossesContent();
 void RegisterBossAssets();
 void RegisterZevideTemplates();
 void RegisterDraculaTemplates();
+void RegisterRatTemplates();
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "combat/bosses/zevide/ZevideZerizuvivGas.h"
 
 #include "app/audio/AudioMngr.h"
+#include "combat/bosses/DetachedEffect.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -9,15 +10,6 @@ using Utilities::Audio::AudioMngr;
 
 namespace {
 constexpr float kReachDistance = 0.1f;
-
-// Smoke that left its cloud goes once its last particle has faded.
-class DrainParticles : public engine::Component {
-public:
-    engine::Ref<engine::ParticleSystem> particles;
-    void Tick() override {
-        if (!particles || !particles->IsPlaying()) engine::Engine::Destroy(Owner());
-    }
-};
 }  // namespace
 
 void ZevideZerizuvivGas::OnCreated() {
@@ -93,8 +85,9 @@ void ZevideZerizuvivGas::Finish() {
 void ZevideZerizuvivGas::DetachParticles() {
     engine::ParticleSystem* smoke = particles.Get();
     if (!smoke) return;
-    smoke->Owner().SetParent(nullptr, true);
-    smoke->Owner().AddComponent<DrainParticles>()->particles = smoke;
+    smoke->Stop();
+    DetachedEffect::Release(*smoke);
+    particles = engine::Ref<engine::ParticleSystem>();
 }
 
 void ZevideZerizuvivGas::Stop() {

@@ -1,0 +1,50 @@
+#include "combat/bosses/rat/LaserTreeAI.h"
+
+#include "combat/PlayerController.h"
+#include "combat/bosses/rat/LaserMachine.h"
+#include "platform/core/Time.h"
+
+using Custom::AI::NodeState;
+
+LaserTreeAI::LaserTreeAI(engine::Ref<PlayerController> me, engine::Ref<PlayerController> enemy,
+                         const BossAbility* record, std::shared_ptr<LaserMachinesManager> controller,
+                         bool useSpecialAttack)
+    : BossAbilityBehaviourTree(me, std::move(enemy), record) {
+    if (ability) EmplaceAbilityNode<AttackLaserTreeNode>(*this, me, std::move(controller), useSpecialAttack);
+}
+
+const RatAIInfo* LaserTreeAI::RatInfo() const {
+    const PlayerController* me = Me();
+    return me ? dynamic_cast<const RatAIInfo*>(me->Info()) : nullptr;
+}
+
+LaserTreeAI::AttackLaserTreeNode::AttackLaserTreeNode(LaserTreeAI& tree, engine::Ref<PlayerController> boss,
+                                                      std::shared_ptr<LaserMachinesManager> manager,
+                                                      bool special)
+    : CharacterNode(&tree, std::move(boss)),
+      TreeAI(&tree),
+      RatInfo(tree.RatInfo()),
+      controller(std::move(manager)),
+      useSpecialAttack(special) {}
+
+NodeState LaserTreeAI::AttackLaserTreeNode::Evaluate() {
+    PlayerController* me = Character();
+    if (!me || !controller || !TreeAI->ability) return SetState(NodeState::Failure);
+    made_.clear();
+    if (useSpecialAttack) {
+        controller->AddSpecialAttackLasers(*TreeAI->ability, made_);
+    } else if (LaserMachine* machine = controller->AddAttackLaser(me->CurrentPlatform(), *TreeAI->ability)) {
+        made_.push_back(machine);
+    }
+    if (made_.empty()) return SetState(NodeState::Failure);
+    for (LaserMachine* machine : made_)
+        Follow(*machine);
+    return SetState(NodeState::Success);
+}
+
+void LaserTreeAI::AttackLaserTreeNode::Follow(LaserMachine& machine) {
+    machine.OnDealDamage.Subscribe(
+        [self = std::weak_ptr<LaserTreeAI*>(TreeAI->self_)](PlayerController&, float) {
+            if (auto tree = self.lock()) (*tree)->TimeInsideLaser += engine::Time::DeltaTime();
+        });
+}
