@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "combat/PlayerController.h"
+#include "combat/PlayerControllerWithRevive.h"
 #include "combat/ai/CharacterAI.h"
 #include "combat/ai/PlayerAIInfoBase.h"
 #include "combat/input/GameInputManager.h"
@@ -80,6 +81,10 @@ void DuelReferee::OnLoaded() {
 void DuelReferee::OnSetup() {
     PlayerController* left = Character(DuelSide::Left);
     PlayerController* right = Character(DuelSide::Right);
+    // A duel is decided by its first death: nobody is offered a revive.
+    for (PlayerController* side : {left, right}) {
+        if (auto* revivable = dynamic_cast<PlayerControllerWithRevive*>(side)) revivable->OnTryToRevive.Clear();
+    }
     // A boss keeps the brain its template gave it, so it always acts second.
     const bool rightFirst = (config_.seed & 1u) != 0 || !config_.enemy.empty();
     const bool leftThinks = !config_.playerControls;

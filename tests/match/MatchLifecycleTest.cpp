@@ -8,6 +8,7 @@
 #include "combat/PlayerController.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/pause/PauseMenu.h"
+#include "match/revive/ReviveScreen.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -77,8 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScriptedEnd{"EnemyDies",
                                 [](GameManagerBounty& m) { Kill(m.CurrentEnemy.Get()); },
                                 {"won", "record won"}},
-                    ScriptedEnd{"PlayerDies",
-                                [](GameManagerBounty& m) { Kill(m.Player.Get()); },
+                    ScriptedEnd{"PlayerDiesRefusingTheRevive",
+                                [](GameManagerBounty& m) {
+                                    Kill(m.Player.Get());
+                                    auto* revive = engine::Engine::FindObjectOfType<ReviveScreen>();
+                                    for (int i = 0; i < 600 && !(revive && revive->Prompting()); ++i)
+                                        engine::Engine::RunFrames(1);
+                                    ASSERT_TRUE(revive && revive->Prompting());
+                                    revive->Refuse();
+                                },
                                 {"lost", "record zero"}},
                     ScriptedEnd{"BothDieInOneFrame",
                                 [](GameManagerBounty& m) {

@@ -78,6 +78,8 @@ void AddBackdrop(SceneObject& root) {
          {0.0f, -kViewHalfHeight + 0.3f});
     Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {2 * kViewHalfWidth + 2.0f, 0.08f}, "#4a4035",
          -24, {0.0f, -kViewHalfHeight + 0.9f});
+    // Nothing of it moves: it is drawn once into a kept picture.
+    for (ShapeRenderer* shape : back->GetComponentsInChildren<ShapeRenderer>()) shape->cached = true;
 }
 
 // A wall just outside the view: bullets that miss end on it.

@@ -7,6 +7,7 @@ namespace content {
 void RegisterMatchContent() {
     RegisterMatchAssets();
     RegisterMatchTemplates();
+    RegisterHudTemplates();
 }
 
 }  // namespace content

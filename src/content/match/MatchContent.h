@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+
 namespace content {
 
 // The match's data-asset classes and the templates of a match tree's steps.
@@ -8,5 +12,11 @@ void RegisterMatchTemplates();
 void RegisterBountyCardTemplates();
 void RegisterResultTemplates();
 void RegisterBountyMenuTemplates();
+
+// The match HUD (HudTemplates.cpp) and the revive dialog it carries (ReviveTemplate.cpp).
+void BuildMatchHud(engine::SceneObject& root);
+void BuildReviveScreen(engine::SceneObject& root);
+// The HUD's pooled pieces: damage numbers, touch markers, ammunition icons.
+void RegisterHudTemplates();
 
 }  // namespace content

@@ -5,7 +5,6 @@
 #include "content/match/MatchContent.h"
 #include "content/ui/MenuTemplates.h"
 #include "content/ui/UiBuilder.h"
-#include "match/hud/HUDManager.h"
 #include "match/managers/GameManagerBounty.h"
 #include "match/pause/PauseMenu.h"
 #include "platform/core/Templates.h"
@@ -86,7 +85,7 @@ void RegisterMatchTemplates() {
     engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
     engine::Templates::Register("Pause Menu", BuildPauseMenu);
     engine::Templates::Register("Match HUD", [](SceneObject& root) {
-        root.AddComponent<HUDManager>();
+        BuildMatchHud(root);
         engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
     });
     engine::Templates::Register("Match Tutorial", [](SceneObject& root) {

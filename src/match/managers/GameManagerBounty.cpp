@@ -360,9 +360,12 @@ void GameManagerBounty::HandleTryToRevive(std::function<void(bool)> answer) {
 
 // The prompt halves the game's pace for one second of game time (two real seconds) before the offer.
 engine::Routine GameManagerBounty::RevivePrompt(std::function<void(bool)> answer) {
-    engine::Time::SetTimeScale(engine::Time::TimeScale() * 0.5f);
+    const float before = engine::Time::TimeScale();
+    const float halved = before * 0.5f;
+    engine::Time::SetTimeScale(halved);
     co_await engine::WaitForSeconds(1.0f);
-    engine::Time::SetTimeScale(engine::Time::TimeScale() * 2.0f);
+    // Doubled back, unless something else (a cancel) has set the time scale meanwhile.
+    if (engine::Time::TimeScale() == halved) engine::Time::SetTimeScale(before);
     // Nobody to offer a revive (or the match ended meanwhile): the fight goes on and the character
     // takes the lethal damage instead of waiting for ever.
     if (_alreadyCompleted || !OnTryToRevive.HasSubscribers()) {

@@ -1,5 +1,6 @@
 #include "persistence/savers/GameRecords.h"
 
+#include "match/revive/RevivesSaver.h"
 #include "persistence/RecordTypes.h"
 #include "persistence/user/GameInfoSaver.h"
 #include "persistence/user/UserSelectionsSaver.h"
@@ -27,6 +28,7 @@ void RegisterGameRecords() {
     RecordTypes::Register<BountySaver::SaveData_v1>();
     RecordTypes::Register<XP::XPSaver::SaveData_v1>();
     RecordTypes::Register<PlayerInfoSaver::SaveData>();
+    RecordTypes::Register<RevivesSaver::SaveData_v1>();
 }
 
 }  // namespace Utilities::Saves

@@ -1,12 +1,15 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 constexpr size_t kKeptLines = 2000;
 bool echo = true;
+int debugLines = -1;  // -1: not decided yet (the environment says)
 std::deque<Log::Line>& Lines() {
     static std::deque<Log::Line> lines;
     return lines;
@@ -21,18 +24,31 @@ Event<LogLevel, const std::string&>& Log::OnMessage() {
 const std::deque<Log::Line>& Log::Recent() { return Lines(); }
 void Log::ClearRecent() { Lines().clear(); }
 void Log::SetEcho(bool on) { echo = on; }
+void Log::SetDebug(bool on) { debugLines = on ? 1 : 0; }
+bool Log::DebugOn() {
+    if (debugLines < 0) {
+        const char* value = std::getenv("TUSKVALE_LOG_DEBUG");
+        debugLines = value && std::strcmp(value, "1") == 0 ? 1 : 0;
+    }
+    return debugLines == 1;
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Debug: return "debug";
     }
     return "?";
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::string line(text);
+    if (level == LogLevel::Debug && !DebugOn()) {
+        if (OnMessage().HasSubscribers()) OnMessage().Invoke(level, line);
+        return;
+    }
     if (echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
     auto& lines = Lines();
     lines.push_back({level, line});

@@ -33,6 +33,19 @@ public:
     virtual glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) = 0;
     // Drawing outside the rectangle is dropped until the clip is cleared.
     virtual void SetClip(std::optional<Rect> clip) = 0;
+
+    // Offscreen targets: textures of the renderer's own, for a backdrop drawn once and kept, or a frame
+    // bent by a screen effect. Between BeginTarget and EndTarget every drawing goes into the target
+    // (cleared to transparent), with `origin` added to its coordinates. A renderer without targets
+    // answers false, and its callers draw straight on instead.
+    virtual bool BeginTarget(int /*target*/, int /*width*/, int /*height*/, glm::vec2 /*origin*/) { return false; }
+    virtual void EndTarget() {}
+    virtual bool HasTarget(int /*target*/) const { return false; }
+    // The target with its bottom-left corner at `at` (screen pixels); an opaque one replaces what is under it.
+    virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/) {}
+    // A screen-sized target over the whole screen, through a lens distortion (0: none, positive bulges
+    // the middle) and a saturation flash (0: none, up to 1).
+    virtual void DrawTargetWithEffect(int /*target*/, float /*lens*/, float /*saturation*/) {}
 };
 
 }  // namespace engine

@@ -1,10 +1,14 @@
 #include "platform/render/RenderSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/IRenderer.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/render/ShapeRenderer.h"
 
 namespace engine {
@@ -20,13 +24,88 @@ std::vector<Pass>& Passes() {
     return passes;
 }
 uint64_t nextPassId = 1;
+
+constexpr int kBackdropTarget = 1;
+constexpr int kScreenTarget = 2;
+constexpr float kBackdropMargin = 32.0f;  // pixels around the screen, for the camera's shake
+
+// The kept backdrop: what it was drawn from, and where the camera stood then.
+struct Backdrop {
+    const IRenderer* renderer = nullptr;
+    uint64_t signature = 0;
+    glm::vec3 cameraAt{0.0f};
+    bool valid = false;
+};
+Backdrop backdrop;
+
+uint64_t Mix(uint64_t hash, const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+template <class T>
+uint64_t Mix(uint64_t hash, const T& value) {
+    return Mix(hash, &value, sizeof value);
+}
+
+// Everything the backdrop's picture depends on except the camera's position.
+uint64_t Signature(const std::vector<ShapeRenderer*>& shapes, const Camera& camera, int width, int height) {
+    uint64_t h = 14695981039346656037ull;
+    h = Mix(h, width);
+    h = Mix(h, height);
+    h = Mix(h, camera.orthographicSize);
+    h = Mix(h, camera.background);
+    for (const ShapeRenderer* s : shapes) {
+        const glm::mat4 m = s->Owner().LocalToWorld();
+        h = Mix(h, &m[0][0], sizeof(float) * 16);
+        h = Mix(h, s->shape);
+        h = Mix(h, s->size);
+        h = Mix(h, s->offset);
+        h = Mix(h, s->color);
+        h = Mix(h, s->sortingOrder);
+        h = Mix(h, s->GetFloat("_Fade", 1.0f));
+    }
+    return h;
+}
+
+// Brings the kept picture of the cached shapes up to date (drawn again when they or the view changed,
+// or the camera moved past the margin) and says where it goes on the screen now. False when the
+// renderer keeps no pictures: the shapes are then drawn straight on.
+bool UpdateBackdrop(IRenderer& renderer, const Camera& camera, const std::vector<ShapeRenderer*>& shapes,
+                    glm::vec2& at) {
+    const int w = renderer.Width(), h = renderer.Height();
+    const glm::vec3 cameraAt = camera.Owner().Position();
+    const uint64_t signature = Signature(shapes, camera, w, h);
+    glm::vec2 shift = glm::vec2(backdrop.cameraAt - cameraAt) * camera.PixelsPerUnit();
+    const bool fresh = backdrop.valid && backdrop.renderer == &renderer &&
+                       renderer.HasTarget(kBackdropTarget) && backdrop.signature == signature &&
+                       std::abs(shift.x) < kBackdropMargin && std::abs(shift.y) < kBackdropMargin;
+    if (!fresh) {
+        const int margin = static_cast<int>(kBackdropMargin);
+        if (!renderer.BeginTarget(kBackdropTarget, w + 2 * margin, h + 2 * margin,
+                                  {kBackdropMargin, kBackdropMargin})) {
+            backdrop.valid = false;
+            return false;
+        }
+        renderer.Clear(camera.background);
+        for (ShapeRenderer* s : shapes)
+            s->Draw(renderer, camera);
+        renderer.EndTarget();
+        backdrop = {&renderer, signature, cameraAt, true};
+        shift = {0.0f, 0.0f};
+    }
+    at = glm::vec2(-kBackdropMargin) + shift;
+    return true;
+}
 }  // namespace
 
 Subscription RenderSystem::AddPass(int order, std::function<void(IRenderer&)> pass) {
     auto& passes = Passes();
     const uint64_t id = nextPassId++;
     passes.push_back({order, id, std::move(pass)});
-    std::stable_sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) { return a.order < b.order; });
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](const Pass& a, const Pass& b) { return a.order < b.order; });
     return {id};
 }
 
@@ -36,18 +115,48 @@ void RenderSystem::RemovePass(Subscription pass) {
 
 void RenderSystem::Render(IRenderer& renderer) {
     Camera* camera = Camera::Main();
-    renderer.Clear(camera ? camera->background : Color::Black());
+    std::vector<ShapeRenderer*> cached, shapes;
+    if (camera) {
+        for (ShapeRenderer* s : ShapeRenderer::Visible())
+            (s->cached ? cached : shapes).push_back(s);
+        auto byOrder = [](const ShapeRenderer* a, const ShapeRenderer* b) {
+            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
+                                                      : a->order_ < b->order_;
+        };
+        std::stable_sort(cached.begin(), cached.end(), byOrder);
+        std::stable_sort(shapes.begin(), shapes.end(), byOrder);
+    }
+    glm::vec2 backdropAt{0.0f};
+    const bool kept = camera && !cached.empty() && UpdateBackdrop(renderer, *camera, cached, backdropAt);
+    // A screen effect draws the world into a picture of its own, then that picture bent onto the screen.
+    PostProcessVolume* volume = camera ? PostProcessVolume::Current() : nullptr;
+    const bool bent = volume && volume->HasEffect() &&
+                      renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
+    if (kept) {
+        renderer.DrawTarget(kBackdropTarget, backdropAt, true);  // opaque and larger than the screen
+    } else {
+        renderer.Clear(camera ? camera->background : Color::Black());
+    }
     auto passes = Passes();  // a pass may add or remove passes
     size_t next = 0;
-    for (; next < passes.size() && passes[next].order < 0; ++next) passes[next].draw(renderer);
+    for (; next < passes.size() && passes[next].order < 0; ++next)
+        passes[next].draw(renderer);
     if (camera) {
-        std::vector<ShapeRenderer*> shapes = ShapeRenderer::Visible();
-        std::stable_sort(shapes.begin(), shapes.end(), [](const ShapeRenderer* a, const ShapeRenderer* b) {
-            return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->order_ < b->order_;
-        });
-        for (ShapeRenderer* s : shapes) s->Draw(renderer, *camera);
+        if (!kept) {
+            for (ShapeRenderer* s : cached)
+                s->Draw(renderer, *camera);
+        }
+        for (ShapeRenderer* s : shapes)
+            s->Draw(renderer, *camera);
     }
-    for (; next < passes.size(); ++next) passes[next].draw(renderer);
+    if (bent) {
+        renderer.EndTarget();
+        renderer.DrawTargetWithEffect(
+            kScreenTarget, volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f,
+            volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f);
+    }
+    for (; next < passes.size(); ++next)
+        passes[next].draw(renderer);
 }
 
 }  // namespace engine

@@ -28,6 +28,9 @@ public:
     bool taper = false;                 // Polyline: width and alpha fall off from the first point to the last
     std::string shader = kDefaultShader;
     Color dissolveEdge = Color::FromHex("#ffc870");  // the glow along a dissolve's edge
+    // Part of the backdrop: drawn once into a kept picture with every other such shape (beneath all
+    // the others), and again only when one of them or the view changes.
+    bool cached = false;
 
     static constexpr const char* kDefaultShader = "Sprites/Default";
 

@@ -16,6 +16,7 @@
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ SdlBackend::SdlBackend(const Options& options) {
     });
     Application::SetUrlHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     audio_ = std::make_unique<SdlAudioDevice>();
+    haptics_ = std::make_unique<SdlHaptics>();
     start_ = lastFrame_ = frameStart_ = SDL_GetPerformanceCounter();
 }
 
@@ -120,6 +122,7 @@ SdlBackend::~SdlBackend() {
     TextInput::SetHandler({});
     Screen::SetResolutionHandler({});
     Application::SetUrlHandler({});
+    haptics_.reset();
     audio_.reset();
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);

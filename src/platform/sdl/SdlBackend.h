@@ -13,6 +13,7 @@ namespace engine {
 
 class SdlRenderer;
 class SdlAudioDevice;
+class SdlHaptics;
 
 // The desktop back end: a resizable landscape window, the mouse as finger 0 and real touch fingers,
 // the keyboard, and the shape renderer. Vertical sync is off; frames are paced to the target rate.
@@ -45,6 +46,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SdlAudioDevice> audio_;
+    std::unique_ptr<SdlHaptics> haptics_;
     uint64_t start_ = 0;
     uint64_t lastFrame_ = 0;
     uint64_t frameStart_ = 0;

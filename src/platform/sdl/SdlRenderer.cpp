@@ -18,10 +18,12 @@ SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [id, target] : targets_) SDL_DestroyTexture(target.texture);
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -37,7 +39,13 @@ int SdlRenderer::Height() const {
     return h;
 }
 
+void SdlRenderer::UpdateOutputSize() {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    if (!inTarget_) flipHeight_ = outputHeight_;
+}
+
 void SdlRenderer::Clear(Color c) {
+    if (!inTarget_) UpdateOutputSize();  // once a frame: the window may have changed size
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), 255);
     SDL_RenderClear(renderer_);
@@ -45,7 +53,7 @@ void SdlRenderer::Clear(Color c) {
 
 void SdlRenderer::FillRect(Rect r, Color c) {
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
-    SDL_FRect rect{r.x, FlipY(r.y + r.height), r.width, r.height};
+    SDL_FRect rect{X(r.x), FlipY(r.y + r.height), r.width, r.height};
     // An opaque fill needs no blending: without a graphics processor that is most of a frame's cost.
     const bool opaque = c.A8() == 255;
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -55,23 +63,24 @@ void SdlRenderer::FillRect(Rect r, Color c) {
 
 void SdlRenderer::FillPolygon(const glm::vec2* points, int count, Color c) {
     if (count < 3) return;
-    std::vector<SDL_Vertex> vertices(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) vertices[i] = {{points[i].x, FlipY(points[i].y)}, ToSdl(c), {0, 0}};
-    std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(count - 2) * 3);
-    for (int i = 1; i + 1 < count; ++i) indices.insert(indices.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), count, indices.data(), static_cast<int>(indices.size()));
+    vertices_.resize(static_cast<size_t>(count));
+    const SDL_Color color = ToSdl(c);
+    for (int i = 0; i < count; ++i) vertices_[i] = {{X(points[i].x), FlipY(points[i].y)}, color, {0, 0}};
+    indices_.clear();
+    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::FillCircle(glm::vec2 center, float radius, Color c) {
     if (radius <= 0) return;
+    // Segments about 8 pixels long: round to the eye, and few triangles for the rasteriser.
     const int segments = std::clamp(static_cast<int>(radius * 0.8f), 12, 64);
-    std::vector<glm::vec2> points(static_cast<size_t>(segments));
+    outline_.resize(static_cast<size_t>(segments));
     for (int i = 0; i < segments; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(segments);
-        points[i] = center + radius * glm::vec2(std::cos(a), std::sin(a));
+        outline_[i] = center + radius * glm::vec2(std::cos(a), std::sin(a));
     }
-    FillPolygon(points.data(), segments, c);
+    FillPolygon(outline_.data(), segments, c);
 }
 
 void SdlRenderer::Line(glm::vec2 from, glm::vec2 to, float width, Color c) {
@@ -132,7 +141,7 @@ void SdlRenderer::Text(std::string_view utf8, glm::vec2 origin, const TextStyle&
         lru_.splice(lru_.begin(), lru_, it->second.lru);
     }
     SDL_SetTextureAlphaMod(it->second.texture, c.A8());
-    SDL_FRect dest{origin.x, FlipY(origin.y + static_cast<float>(it->second.height)), static_cast<float>(it->second.width),
+    SDL_FRect dest{X(origin.x), FlipY(origin.y + static_cast<float>(it->second.height)), static_cast<float>(it->second.width),
                    static_cast<float>(it->second.height)};
     SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dest);
 }
@@ -142,9 +151,99 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r{static_cast<int>(clip->x), static_cast<int>(FlipY(clip->y + clip->height)), static_cast<int>(clip->width),
+    SDL_Rect r{static_cast<int>(X(clip->x)), static_cast<int>(FlipY(clip->y + clip->height)), static_cast<int>(clip->width),
                static_cast<int>(clip->height)};
     SDL_RenderSetClipRect(renderer_, &r);
+}
+
+bool SdlRenderer::BeginTarget(int id, int width, int height, glm::vec2 origin) {
+    if (inTarget_ || width <= 0 || height <= 0) return false;
+    Target& target = targets_[id];
+    if (target.texture && (target.width != width || target.height != height)) {
+        SDL_DestroyTexture(target.texture);
+        target.texture = nullptr;
+    }
+    if (!target.texture) {
+        target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!target.texture) {
+            Log::Warning(std::string("No offscreen target: ") + SDL_GetError());
+            targets_.erase(id);
+            return false;
+        }
+        target.width = width;
+        target.height = height;
+    }
+    if (SDL_SetRenderTarget(renderer_, target.texture) != 0) return false;
+    inTarget_ = true;
+    origin_ = origin;
+    flipHeight_ = height;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void SdlRenderer::EndTarget() {
+    if (!inTarget_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    inTarget_ = false;
+    origin_ = {0.0f, 0.0f};
+    flipHeight_ = outputHeight_;
+}
+
+void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque) {
+    auto it = targets_.find(id);
+    if (it == targets_.end()) return;
+    const Target& t = it->second;
+    SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect dest{static_cast<int>(std::lround(X(at.x))),
+                        static_cast<int>(std::lround(FlipY(at.y + static_cast<float>(t.height)))), t.width, t.height};
+    SDL_RenderCopy(renderer_, t.texture, nullptr, &dest);
+}
+
+// The bend is drawn as horizontal bands, each a plain scaled copy (the cheapest drawing of a software
+// renderer): a band nearer the middle is magnified more, so straight lines bow outwards, and the top
+// and bottom edges stay where they are. The flash multiplies the frame by itself, which deepens every
+// colour (more saturated and contrasted), by the saturation's share.
+void SdlRenderer::DrawTargetWithEffect(int id, float lens, float saturation) {
+    auto it = targets_.find(id);
+    if (it == targets_.end()) return;
+    const Target& t = it->second;
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float k = std::clamp(lens, 0.0f, 0.45f);  // beyond it the bands would fold over
+    constexpr int kBands = 24;
+    auto bend = [k](float s) { return s * (1.0f + k * (1.0f - s * s)); };  // -1..1 onto -1..1
+    auto draw = [&](SDL_BlendMode mode) {
+        SDL_SetTextureBlendMode(t.texture, mode);
+        if (k <= 0.0f) {
+            SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
+            return;
+        }
+        for (int band = 0; band < kBands; ++band) {
+            const float s0 = -1.0f + 2.0f * static_cast<float>(band) / kBands;
+            const float s1 = -1.0f + 2.0f * static_cast<float>(band + 1) / kBands;
+            const float mid = 0.5f * (s0 + s1);
+            const float zoom = 1.0f + k * (1.0f - mid * mid);
+            const int sy0 = static_cast<int>(std::lround((s0 + 1.0f) * 0.5f * h));
+            const int sy1 = static_cast<int>(std::lround((s1 + 1.0f) * 0.5f * h));
+            const int dy0 = static_cast<int>(std::lround((bend(s0) + 1.0f) * 0.5f * h));
+            const int dy1 = static_cast<int>(std::lround((bend(s1) + 1.0f) * 0.5f * h));
+            const float srcWidth = w / zoom;
+            const SDL_Rect src{static_cast<int>(std::lround((w - srcWidth) * 0.5f)), sy0,
+                               static_cast<int>(std::lround(srcWidth)), sy1 - sy0};
+            const SDL_Rect dest{0, dy0, t.width, dy1 - dy0};
+            if (src.h > 0 && dest.h > 0) SDL_RenderCopy(renderer_, t.texture, &src, &dest);
+        }
+    };
+    draw(SDL_BLENDMODE_NONE);
+    const float flash = std::clamp(saturation, 0.0f, 1.0f);
+    if (flash > 0.0f) {
+        SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(flash * 0.6f * 255.0f));
+        draw(SDL_BLENDMODE_MUL);
+        SDL_SetTextureAlphaMod(t.texture, 255);
+    }
 }
 
 }  // namespace engine

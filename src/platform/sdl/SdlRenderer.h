@@ -4,11 +4,13 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/IRenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -28,10 +30,32 @@ public:
     void Text(std::string_view utf8, glm::vec2 origin, const TextStyle& style, Color color) override;
     glm::vec2 MeasureText(std::string_view utf8, const TextStyle& style) override;
     void SetClip(std::optional<Rect> clip) override;
+    bool BeginTarget(int target, int width, int height, glm::vec2 origin) override;
+    void EndTarget() override;
+    bool HasTarget(int target) const override { return targets_.count(target) > 0; }
+    void DrawTarget(int target, glm::vec2 at, bool opaque) override;
+    void DrawTargetWithEffect(int target, float lens, float saturation) override;
 
 private:
     TTF_Font* Font(const TextStyle& style);
-    float FlipY(float y) const { return static_cast<float>(Height()) - y; }
+    // Our coordinates (y up, shifted by the target's origin) to SDL's (y down).
+    float X(float x) const { return x + origin_.x; }
+    float FlipY(float y) const { return static_cast<float>(flipHeight_) - (y + origin_.y); }
+    void UpdateOutputSize();
+
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::map<int, Target> targets_;
+    bool inTarget_ = false;
+    glm::vec2 origin_{0.0f, 0.0f};
+    int outputWidth_ = 0, outputHeight_ = 0;
+    int flipHeight_ = 0;
+    // Kept between calls, so that drawing allocates nothing.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<glm::vec2> outline_;
 
     struct CachedText {
         SDL_Texture* texture;

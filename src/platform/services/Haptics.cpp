@@ -1,20 +1,35 @@
 #include "platform/services/Haptics.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
 namespace {
-std::function<void(const Haptics::Call&)>& Listener() {
-    static std::function<void(const Haptics::Call&)> listener;
-    static const bool resets = (Engine::AddResetStep([] { listener = {}; }), true);
+constexpr size_t kRecorded = 256;
+struct State {
+    std::function<void(const Haptics::Call&)> listener;
+    std::function<bool(const Haptics::Call&)> device;
+    std::vector<Haptics::Call> recorded;
+};
+State& S() {
+    static State state;
+    static const bool resets = (Engine::AddResetStep([] {
+                                    state.listener = {};
+                                    state.recorded.clear();
+                                }),
+                                true);
     (void)resets;
-    return listener;
+    return state;
 }
 }  // namespace
 
 void Haptics::Send(const Call& call) {
-    if (Listener()) Listener()(call);
+    State& s = S();
+    if (s.recorded.size() >= kRecorded) s.recorded.erase(s.recorded.begin());
+    s.recorded.push_back(call);
+    if (s.listener) s.listener(call);
+    if (!(s.device && s.device(call))) Log::Debug(std::string("Haptic pulse: ").append(call.kind));
 }
 
 void Haptics::Selection() {
@@ -23,6 +38,12 @@ void Haptics::Selection() {
 void Haptics::Success() {
     Send({"success"});
 }
+void Haptics::Failure() {
+    Send({"failure"});
+}
+void Haptics::LightImpact() {
+    Send({"light"});
+}
 void Haptics::Continuous(float intensity, float sharpness, float length) {
     Send({"continuous", intensity, sharpness, length});
 }
@@ -30,7 +51,16 @@ void Haptics::StopContinuous() {
     Send({"stop"});
 }
 void Haptics::SetListener(std::function<void(const Call&)> listener) {
-    Listener() = std::move(listener);
+    S().listener = std::move(listener);
+}
+void Haptics::SetDevice(std::function<bool(const Call&)> device) {
+    S().device = std::move(device);
+}
+const std::vector<Haptics::Call>& Haptics::Recorded() {
+    return S().recorded;
+}
+void Haptics::ClearRecorded() {
+    S().recorded.clear();
 }
 
 }  // namespace engine

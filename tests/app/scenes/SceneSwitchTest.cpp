@@ -7,6 +7,7 @@
 #include "app/scenes/LoadGameScene.h"
 #include "app/scenes/LoadLevelFromInspector.h"
 #include "app/scenes/LoadSceneFromObject.h"
+#include "match/levels/LevelManagerInfo.h"
 #include "app/scenes/SceneActionsManager.h"
 #include "app/scenes/SwitchSceneAnimations.h"
 #include "app/startup/ServicesFixture.h"

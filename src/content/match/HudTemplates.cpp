@@ -1,0 +1,285 @@
+// The bounty level's HUD, as the editor would have laid it out: the two health bars over the
+// characters, the enemy's name, the coin counter, the countdown bar, the ammunition (icons or bar) with
+// its reload bar, the reload ring, the hit flash, the damage numbers and touch markers with their
+// pooled templates, the screen effect's volume and the revive dialog.
+#include <fmt/format.h>
+
+#include "content/match/MatchContent.h"
+#include "content/ui/MenuLook.h"
+#include "match/feedback/FeedbackManager.h"
+#include "match/feedback/FeedbackUI.h"
+#include "match/feedback/FeedbackUIPool.h"
+#include "match/feedback/GameDynamicPostprocessing.h"
+#include "match/feedback/PointsMngrUI.h"
+#include "match/feedback/PointsUI.h"
+#include "match/hud/BulletsIndicatorUI.h"
+#include "match/hud/CountdownUI.h"
+#include "match/hud/HUDManagerSurvival.h"
+#include "match/hud/HitOverlay.h"
+#include "match/hud/ReloadingIndicator.h"
+#include "match/hud/TargetUI.h"
+#include "platform/core/Templates.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Shadow.h"
+#include "ui/UIAlphaAnimation.h"
+#include "ui/UIAnimator.h"
+#include "ui/UIPositionAnimation.h"
+#include "ui/UIZoomAnimation.h"
+#include "ui/bars/BarUI.h"
+#include "ui/connectors/UIScreenConnector.h"
+#include "ui/connectors/UITransformConnector.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using namespace content::uikit;
+using namespace content::menus;
+
+const Color kPlayer = Color::FromHex("#4cc26a");
+const Color kEnemy = Color::FromHex("#e0513f");
+const Color kTrack = Color{0.05f, 0.07f, 0.1f, 0.8f};
+const Color kAmmo = Color::FromHex("#f2c14e");
+const Color kHeadshot = Color::FromHex("#ff6a3d");
+
+void Outline(engine::Label& label) {
+    auto* shadow = label.Owner().AddComponent<engine::Shadow>();
+    shadow->effectColor = Color{0, 0, 0, 0.8f};
+    shadow->effectDistance = {3, -3};
+}
+
+// A bar on a dark track; the fill is a horizontal fill image.
+BarUI* Bar(SceneObject& parent, const std::string& name, const Place& place, Color fill, bool withText) {
+    engine::Image* track = Panel(parent, name, place, kTrack);
+    engine::Image* bar = Panel(track->Owner(), "Fill", Place::Fill(4), fill);
+    bar->type = engine::Image::Type::Filled;
+    bar->fillMethod = engine::Image::FillMethod::Horizontal;
+    auto* ui = track->Owner().AddComponent<BarUI>();
+    ui->bar = bar;
+    ui->background = track;
+    if (withText) {
+        ui->text = Text(track->Owner(), "Value", Place::Fill(), "", 26, kText);
+        ui->text->bold = true;
+        Outline(*ui->text.Get());
+    }
+    ui->max = 1.0f;
+    ui->value = 1.0f;
+    return ui;
+}
+
+// A health bar that floats over its character's head.
+TargetUI* HealthBar(SceneObject& parent, const std::string& name, Color fill) {
+    BarUI* bar = Bar(parent, name, Place::Centre({260, 40}), fill, true);
+    auto* connector = bar->Owner().AddComponent<UITransformConnector>();
+    connector->offset3D = {0.0f, 2.1f, 0.0f};
+    connector->onUpdate = true;
+    auto* target = bar->Owner().AddComponent<TargetUI>();
+    target->healthBar = bar;
+    target->connector = connector;
+    return target;
+}
+
+UIAnimator* Flash(SceneObject& o, float maxAlpha, float duration) {
+    auto* group = o.AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->interactable = group->blocksRaycasts = false;
+    auto* animator = o.AddComponent<UIAnimator>();
+    auto* fade = o.AddComponent<UIAlphaAnimation>();
+    fade->info.cg = group;
+    fade->info.duration = duration;
+    fade->info.maxAlpha = maxAlpha;
+    fade->info.changeInteractableStatus = false;
+    animator->animations.emplace_back(fade);
+    return animator;
+}
+
+void BuildAmmunition(SceneObject& hud, HUDManagerSurvival& manager) {
+    engine::RectTransform* panel = Element(hud, "Ammunition", {{0, 0}, {0, 0}, {60, 60}, {520, 120}, {0, 0}});
+    auto* ammo = panel->Owner().AddComponent<BulletsIndicatorUI>();
+    engine::RectTransform* icons =
+        Element(panel->Owner(), "Icons", {{0, 1}, {1, 1}, {0, 0}, {0, 64}, {0, 1}});
+    auto* row = icons->Owner().AddComponent<engine::HorizontalLayoutGroup>();
+    row->SetSpacing(10);
+    row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
+    ammo->singleBulletsContainer = &icons->Owner();
+    ammo->bulletUITemplate = "HUD Bullet Icon";
+    BarUI* rounds = Bar(panel->Owner(), "Rounds", {{0, 1}, {1, 1}, {0, -12}, {-20, 40}, {0, 1}}, kAmmo, true);
+    rounds->roundText = false;
+    ammo->bulletsBar = rounds;
+    ammo->bulletsBarContainer = &rounds->Owner();
+    BarUI* reload = Bar(panel->Owner(), "Reload", {{0, 0}, {1, 0}, {0, 10}, {-20, 18}, {0, 0}}, kText, false);
+    reload->value = 0.0f;
+    ammo->reloadingBar = reload;
+    ammo->reloadingAnim = AddShowHide(reload->Owner(), false);
+    manager.m_bulletsUI = ammo;
+}
+
+void BuildReloadRing(SceneObject& root, HUDManagerSurvival& manager) {
+    engine::RectTransform* ring = Element(root, "Reload Ring", {{0, 0}, {0, 0}, {660, 120}, {120, 120}});
+    auto* indicator = ring->Owner().AddComponent<ReloadingIndicator>();
+    Panel(ring->Owner(), "Track", Place::Fill(), kTrack);
+    engine::Image* progress = Panel(ring->Owner(), "Progress", Place::Fill(8), kAmmo);
+    progress->type = engine::Image::Type::Filled;
+    progress->fillMethod = engine::Image::FillMethod::Radial360;
+    progress->fillOrigin = 2;
+    progress->fillAmount = 0.0f;
+    indicator->progress = progress;
+    Panel(ring->Owner(), "Hole", Place::Fill(26), Color::FromHex("#141c27"));
+    for (int i = 0; i < 6; ++i) {
+        engine::Image* dot =
+            Panel(ring->Owner(), fmt::format("Round {}", i),
+                  Place::Centre({14, 14}, {-35.0f + 14.0f * static_cast<float>(i), 0}), kAmmo);
+        indicator->bullets.emplace_back(AddShowHide(dot->Owner(), false));
+    }
+    indicator->anim = AddShowHide(ring->Owner(), false);
+    manager.reloadIndicator = indicator;
+}
+
+void BuildCountdown(SceneObject& root, HUDManagerSurvival& manager) {
+    engine::RectTransform* box = Element(root, "Countdown", {{0.5f, 1}, {0.5f, 1}, {0, -150}, {720, 90}});
+    auto* countdown = box->Owner().AddComponent<CountdownUI>();
+    LocalText(box->Owner(), "Ready", {{0, 1}, {1, 1}, {0, 0}, {0, 50}, {0.5f, 1}}, "hud.get_ready",
+              "Get ready", 40, kText);
+    BarUI* timer = Bar(box->Owner(), "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 26}, {0.5f, 0}}, kAmmo, false);
+    timer->value = 0.0f;
+    countdown->timer = timer;
+    countdown->anim = AddShowHide(box->Owner(), false);
+    manager.m_countdownUI = countdown;
+}
+
+void BuildFeedback(SceneObject& root) {
+    engine::RectTransform* points = Element(root, "Damage Numbers", Place::Fill());
+    auto* numbers = points->Owner().AddComponent<PointsMngrUI>();
+    numbers->defaultTemplate = "HUD Damage Number";
+    numbers->headshotTemplate = "HUD Headshot Number";
+
+    engine::RectTransform* touches = Element(root, "Touch Markers", Place::Fill());
+    auto* feedback = touches->Owner().AddComponent<FeedbackManager>();
+    auto pool = [&](const char* name, const char* templ) {
+        auto* p = Element(touches->Owner(), name, Place::Fill())->Owner().AddComponent<FeedbackUIPool>();
+        p->feedbackTemplate = templ;
+        return p;
+    };
+    feedback->up = pool("Up", "HUD Touch Up");
+    feedback->down = pool("Down", "HUD Touch Down");
+    feedback->shoot = pool("Shoot", "HUD Touch Shoot");
+
+    SceneObject* volumeObject = SceneObject::Create("Post Processing", &root);
+    auto* volume = volumeObject->AddComponent<engine::PostProcessVolume>();
+    auto* effect = volumeObject->AddComponent<GameDynamicPostprocessing>();
+    effect->volume = volume;
+    effect->saturationRange = {0.0f, 1.0f};
+}
+
+// A floating damage number: it pops in and rises for its half second.
+void BuildNumber(SceneObject& root, Color color, float size) {
+    auto* rt = root.AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({320, 90});
+    auto* points = root.AddComponent<PointsUI>();
+    points->rt = rt;
+    auto* group = root.AddComponent<engine::CanvasGroup>();
+    group->interactable = group->blocksRaycasts = false;
+    points->cg = group;
+    engine::Label* label = Text(root, "Text", Place::Centre({320, 90}), "0", size, color);
+    label->bold = true;
+    Outline(*label);
+    points->text = label;
+    auto* animator = root.AddComponent<UIAnimator>();
+    auto* pop = root.AddComponent<UIZoomAnimation>();
+    pop->info.rt = rt;
+    pop->info.min = {0.4f, 0.4f, 1.0f};
+    pop->info.duration = 0.12f;
+    animator->animations.emplace_back(pop);
+    auto* rise = root.AddComponent<UIPositionAnimation>();
+    rise->info.rectTransform = label->Owner().GetComponent<engine::RectTransform>();
+    rise->info.finalPosition = {0, 80};
+    rise->info.duration = 0.5f;
+    animator->animations.emplace_back(rise);
+    points->anim = animator;
+}
+
+// A touch marker: a ring that pops where the finger went down.
+void BuildTouchMarker(SceneObject& root, Color color, const char* sign) {
+    auto* rt = root.AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({90, 90});
+    Panel(root, "Ring", Place::Fill(), color.WithAlpha(0.35f));
+    Panel(root, "Dot", Place::Fill(30), color.WithAlpha(0.9f));
+    if (*sign) Text(root, "Sign", Place::Fill(), sign, 40, kText)->bold = true;
+    auto* marker = root.AddComponent<FeedbackUI>();
+    marker->connector = root.AddComponent<UIScreenConnector>();
+    auto* animator = root.AddComponent<UIAnimator>();
+    auto* zoom = root.AddComponent<UIZoomAnimation>();
+    zoom->info.rt = rt;
+    zoom->info.min = {0.3f, 0.3f, 1.0f};
+    zoom->info.duration = 0.15f;
+    animator->animations.emplace_back(zoom);
+    marker->anim = animator;
+}
+
+void BuildBulletIcon(SceneObject& root) {
+    auto* rt = root.AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({22, 56});
+    auto* image = root.AddComponent<engine::Image>();
+    image->color = kAmmo;
+    image->raycastTarget = false;
+    auto* icon = root.AddComponent<SingleBulletIndicatorUI>();
+    icon->anim = Flash(root, 1.0f, 0.12f);
+}
+
+}  // namespace
+
+void BuildMatchHud(SceneObject& root) {
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->referenceResolution = {1920, 1080};
+    canvas->sortingOrder = 10;
+    root.AddComponent<engine::RectTransform>();
+    auto* manager = root.AddComponent<HUDManagerSurvival>();
+
+    engine::Image* flash = Panel(root, "Hit Flash", Place::Fill(), kEnemy);
+    flash->raycastTarget = false;
+    auto* overlay = flash->Owner().AddComponent<HitOverlay>();
+    overlay->anim = Flash(flash->Owner(), 0.28f, 0.08f);
+    manager->playerHitOverlay = overlay;
+
+    engine::RectTransform* hud = Element(root, "HUD", Place::Fill());
+    manager->anim = AddShowHide(hud->Owner(), false);
+    manager->m_playerTarget = HealthBar(hud->Owner(), "Player Health", kPlayer);
+    manager->m_enemyTarget = HealthBar(hud->Owner(), "Enemy Health", kEnemy);
+    engine::Label* name =
+        Text(hud->Owner(), "Enemy Name", {{0.5f, 1}, {0.5f, 1}, {0, -60}, {900, 70}}, "", 54, kText);
+    name->bold = true;
+    Outline(*name);
+    Localize(*name, "enemy.unknown");
+    manager->nameLoc = name;
+    engine::Label* coins = Text(hud->Owner(), "Coins", {{0, 1}, {0, 1}, {60, -60}, {300, 60}, {0, 0.5f}},
+                                "$0", 44, kAmmo, engine::Label::Alignment::MiddleLeft);
+    coins->bold = true;
+    Outline(*coins);
+    manager->currentCoins = coins;
+    BuildAmmunition(hud->Owner(), *manager);
+
+    BuildCountdown(root, *manager);
+    BuildReloadRing(root, *manager);
+    BuildFeedback(root);
+    BuildReviveScreen(root);
+}
+
+void RegisterHudTemplates() {
+    engine::Templates::Register("HUD Damage Number", [](SceneObject& root) { BuildNumber(root, kText, 48); });
+    engine::Templates::Register("HUD Headshot Number",
+                                [](SceneObject& root) { BuildNumber(root, kHeadshot, 64); });
+    engine::Templates::Register("HUD Touch Up",
+                                [](SceneObject& root) { BuildTouchMarker(root, kPlayer, "^"); });
+    engine::Templates::Register("HUD Touch Down",
+                                [](SceneObject& root) { BuildTouchMarker(root, kPlayer, "v"); });
+    engine::Templates::Register("HUD Touch Shoot",
+                                [](SceneObject& root) { BuildTouchMarker(root, kAmmo, ""); });
+    engine::Templates::Register("HUD Bullet Icon", BuildBulletIcon);
+}
+
+}  // namespace content
