@@ -28,6 +28,8 @@ using engine::ShapeRenderer;
 constexpr float kViewHalfHeight = 6.0f;
 constexpr float kViewHalfWidth = kViewHalfHeight * 16.0f / 9.0f;
 constexpr float kStackX = 7.0f;
+// Wide enough for the widest phones (21:9 and beyond) and the camera's shake.
+constexpr float kGroundWidth = 4 * kViewHalfWidth;
 constexpr float kPlatformWidth = 2.4f;
 constexpr float kPlatformThickness = 0.3f;
 constexpr float kPlatformHeights[] = {-4.0f, -1.0f, 2.0f};
@@ -74,9 +76,9 @@ void AddBackdrop(SceneObject& root) {
         Part(*back, "Hill " + std::to_string(i), ShapeRenderer::Shape::Circle, glm::vec2(hills[i].d),
              hills[i].color, hills[i].order, {hills[i].x, hills[i].y});
     }
-    Part(*back, "Ground", ShapeRenderer::Shape::Rectangle, {2 * kViewHalfWidth + 2.0f, 1.2f}, "#2e2a24", -25,
+    Part(*back, "Ground", ShapeRenderer::Shape::Rectangle, {kGroundWidth, 1.2f}, "#2e2a24", -25,
          {0.0f, -kViewHalfHeight + 0.3f});
-    Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {2 * kViewHalfWidth + 2.0f, 0.08f}, "#4a4035",
+    Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {kGroundWidth, 0.08f}, "#4a4035",
          -24, {0.0f, -kViewHalfHeight + 0.9f});
     // Nothing of it moves: it is drawn once into a kept picture.
     for (ShapeRenderer* shape : back->GetComponentsInChildren<ShapeRenderer>()) shape->cached = true;

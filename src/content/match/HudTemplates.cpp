@@ -76,7 +76,7 @@ BarUI* Bar(SceneObject& parent, const std::string& name, const Place& place, Col
 TargetUI* HealthBar(SceneObject& parent, const std::string& name, Color fill) {
     BarUI* bar = Bar(parent, name, Place::Centre({260, 40}), fill, true);
     auto* connector = bar->Owner().AddComponent<UITransformConnector>();
-    connector->offset3D = {0.0f, 2.1f, 0.0f};
+    connector->offset3D = {0.0f, 1.2f, 0.0f};
     connector->onUpdate = true;
     auto* target = bar->Owner().AddComponent<TargetUI>();
     target->healthBar = bar;
@@ -99,20 +99,20 @@ UIAnimator* Flash(SceneObject& o, float maxAlpha, float duration) {
 }
 
 void BuildAmmunition(SceneObject& hud, HUDManagerSurvival& manager) {
-    engine::RectTransform* panel = Element(hud, "Ammunition", {{0, 0}, {0, 0}, {60, 60}, {520, 120}, {0, 0}});
+    engine::RectTransform* panel = Element(hud, "Ammunition", {{0, 0}, {0, 0}, {40, 10}, {520, 80}, {0, 0}});
     auto* ammo = panel->Owner().AddComponent<BulletsIndicatorUI>();
     engine::RectTransform* icons =
-        Element(panel->Owner(), "Icons", {{0, 1}, {1, 1}, {0, 0}, {0, 64}, {0, 1}});
+        Element(panel->Owner(), "Icons", {{0, 1}, {1, 1}, {0, 0}, {0, 50}, {0, 1}});
     auto* row = icons->Owner().AddComponent<engine::HorizontalLayoutGroup>();
     row->SetSpacing(10);
     row->SetChildAlignment(engine::TextAnchor::MiddleLeft);
     ammo->singleBulletsContainer = &icons->Owner();
     ammo->bulletUITemplate = "HUD Bullet Icon";
-    BarUI* rounds = Bar(panel->Owner(), "Rounds", {{0, 1}, {1, 1}, {0, -12}, {-20, 40}, {0, 1}}, kAmmo, true);
+    BarUI* rounds = Bar(panel->Owner(), "Rounds", {{0, 1}, {1, 1}, {0, -6}, {-20, 38}, {0, 1}}, kAmmo, true);
     rounds->roundText = false;
     ammo->bulletsBar = rounds;
     ammo->bulletsBarContainer = &rounds->Owner();
-    BarUI* reload = Bar(panel->Owner(), "Reload", {{0, 0}, {1, 0}, {0, 10}, {-20, 18}, {0, 0}}, kText, false);
+    BarUI* reload = Bar(panel->Owner(), "Reload", {{0, 0}, {1, 0}, {0, 6}, {-20, 14}, {0, 0}}, kText, false);
     reload->value = 0.0f;
     ammo->reloadingBar = reload;
     ammo->reloadingAnim = AddShowHide(reload->Owner(), false);
@@ -120,7 +120,7 @@ void BuildAmmunition(SceneObject& hud, HUDManagerSurvival& manager) {
 }
 
 void BuildReloadRing(SceneObject& root, HUDManagerSurvival& manager) {
-    engine::RectTransform* ring = Element(root, "Reload Ring", {{0, 0}, {0, 0}, {660, 120}, {120, 120}});
+    engine::RectTransform* ring = Element(root, "Reload Ring", {{0, 0}, {0, 0}, {640, 170}, {110, 110}});
     auto* indicator = ring->Owner().AddComponent<ReloadingIndicator>();
     Panel(ring->Owner(), "Track", Place::Fill(), kTrack);
     engine::Image* progress = Panel(ring->Owner(), "Progress", Place::Fill(8), kAmmo);
@@ -223,7 +223,7 @@ void BuildTouchMarker(SceneObject& root, Color color, const char* sign) {
 
 void BuildBulletIcon(SceneObject& root) {
     auto* rt = root.AddComponent<engine::RectTransform>();
-    rt->SetSizeDelta({22, 56});
+    rt->SetSizeDelta({18, 44});
     auto* image = root.AddComponent<engine::Image>();
     image->color = kAmmo;
     image->raycastTarget = false;

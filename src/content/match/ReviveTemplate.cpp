@@ -36,11 +36,10 @@ engine::Button* Offer(SceneObject& card, const std::string& name, const std::str
 }  // namespace
 
 void BuildReviveScreen(SceneObject& root) {
-    SceneObject* object = SceneObject::Create("Revive Screen", &root);
+    SceneObject* object = &Element(root, "Revive Screen", Place::Fill())->Owner();
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = 15;  // over the HUD, under the pause menu
-    object->AddComponent<engine::RectTransform>();
 
     engine::Image* shade = Panel(*object, "Dialog", Place::Fill(), Color{0, 0, 0, 0.55f});
     SceneObject& dialogObject = shade->Owner();

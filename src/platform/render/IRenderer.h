@@ -44,8 +44,8 @@ public:
     // The target with its bottom-left corner at `at` (screen pixels); an opaque one replaces what is under it.
     virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/) {}
     // A screen-sized target over the whole screen, through a lens distortion (0: none, positive bulges
-    // the middle) and a saturation flash (0: none, up to 1).
-    virtual void DrawTargetWithEffect(int /*target*/, float /*lens*/, float /*saturation*/) {}
+    // the middle).
+    virtual void DrawTargetBent(int /*target*/, float /*lens*/) {}
 };
 
 }  // namespace engine

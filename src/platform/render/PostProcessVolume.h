@@ -5,7 +5,7 @@ namespace engine {
 
 // The screen effects of the frame: a lens distortion of the rendered world (intensity 0 is none;
 // positive bulges the middle) and a colour adjustment (saturation 0 is none; positive flashes the
-// colours). The renderer applies the last active volume while either setting is away from zero.
+// colours of the moving shapes). The renderer applies the last active volume.
 class PostProcessVolume : public Component {
 public:
     struct LensDistortion {
@@ -21,11 +21,6 @@ public:
 
     // The volume the renderer uses, or none.
     static PostProcessVolume* Current();
-    bool HasEffect() const {
-        return (lensDistortion.active && lensDistortion.intensity != 0.0f) ||
-               (colorAdjustments.active && colorAdjustments.saturation != 0.0f);
-    }
-
     void OnActivated() override;
     void OnDeactivated() override;
 };

@@ -128,10 +128,14 @@ void RenderSystem::Render(IRenderer& renderer) {
     }
     glm::vec2 backdropAt{0.0f};
     const bool kept = camera && !cached.empty() && UpdateBackdrop(renderer, *camera, cached, backdropAt);
-    // A screen effect draws the world into a picture of its own, then that picture bent onto the screen.
+    // The screen effect: a lens bend draws the world into a picture of its own first, then that picture
+    // bent onto the screen; a saturation flash colours the moving shapes as they are drawn.
     PostProcessVolume* volume = camera ? PostProcessVolume::Current() : nullptr;
-    const bool bent = volume && volume->HasEffect() &&
-                      renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
+    const float lens = volume && volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f;
+    const float saturation =
+        volume && volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f;
+    const bool bent =
+        lens != 0.0f && renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
     if (kept) {
         renderer.DrawTarget(kBackdropTarget, backdropAt, true);  // opaque and larger than the screen
     } else {
@@ -146,14 +150,14 @@ void RenderSystem::Render(IRenderer& renderer) {
             for (ShapeRenderer* s : cached)
                 s->Draw(renderer, *camera);
         }
+        ShapeRenderer::SetSaturation(saturation);
         for (ShapeRenderer* s : shapes)
             s->Draw(renderer, *camera);
+        ShapeRenderer::SetSaturation(0.0f);
     }
     if (bent) {
         renderer.EndTarget();
-        renderer.DrawTargetWithEffect(
-            kScreenTarget, volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f,
-            volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f);
+        renderer.DrawTargetBent(kScreenTarget, lens);
     }
     for (; next < passes.size(); ++next)
         passes[next].draw(renderer);

@@ -18,18 +18,29 @@ std::vector<ShapeRenderer*>& List() {
 uint64_t nextOrder = 0;
 }  // namespace
 
-const std::vector<ShapeRenderer*>& ShapeRenderer::Visible() { return List(); }
+const std::vector<ShapeRenderer*>& ShapeRenderer::Visible() {
+    return List();
+}
 
 void ShapeRenderer::OnActivated() {
     order_ = nextOrder++;
     List().push_back(this);
 }
 
-void ShapeRenderer::OnDeactivated() { std::erase(List(), this); }
+void ShapeRenderer::OnDeactivated() {
+    std::erase(List(), this);
+}
 
 float ShapeRenderer::GetFloat(const std::string& name, float fallback) const {
     auto it = floats_.find(name);
     return it == floats_.end() ? fallback : it->second;
+}
+
+Color ShapeRenderer::Saturated(Color c, float saturation) {
+    const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    const float gain = 1.0f + 1.5f * std::clamp(saturation, 0.0f, 1.0f);
+    auto push = [&](float v) { return std::clamp(grey + (v - grey) * gain, 0.0f, 1.0f); };
+    return {push(c.r), push(c.g), push(c.b), c.a};
 }
 
 int ShapeRenderer::Outline(glm::vec2* out) const {
@@ -66,13 +77,14 @@ int ShapeRenderer::Outline(glm::vec2* out) const {
             }
             return n;
         }
-        case Shape::Polyline: return 0;
+        case Shape::Polyline:
+            return 0;
     }
     return 0;
 }
 
 void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
-    Color c = color;
+    Color c = saturation_ > 0.0f ? Saturated(color, saturation_) : color;
     const float fade = std::clamp(GetFloat("_Fade", 1.0f), 0.0f, 1.0f);
     if (c.a <= 0.0f || fade <= 0.0f) return;
     const SceneObject& o = Owner();
@@ -96,7 +108,8 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
     switch (shape) {
         case Shape::Rectangle: {
             const glm::vec2 h = size * 0.5f;
-            const glm::vec2 quad[4] = {toScreen({-h.x, -h.y}), toScreen({h.x, -h.y}), toScreen({h.x, h.y}), toScreen({-h.x, h.y})};
+            const glm::vec2 quad[4] = {toScreen({-h.x, -h.y}), toScreen({h.x, -h.y}), toScreen({h.x, h.y}),
+                                       toScreen({-h.x, h.y})};
             renderer.FillPolygon(quad, 4, c);
             break;
         }
@@ -111,7 +124,8 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
             const glm::vec2 a = vertical ? glm::vec2(0, -half) : glm::vec2(-half, 0);
             const glm::vec2 b = vertical ? glm::vec2(0, half) : glm::vec2(half, 0);
             const glm::vec2 side = vertical ? glm::vec2(radius, 0) : glm::vec2(0, radius);
-            const glm::vec2 quad[4] = {toScreen(a - side), toScreen(a + side), toScreen(b + side), toScreen(b - side)};
+            const glm::vec2 quad[4] = {toScreen(a - side), toScreen(a + side), toScreen(b + side),
+                                       toScreen(b - side)};
             renderer.FillPolygon(quad, 4, c);
             const float r = radius * std::abs(vertical ? scale.x : scale.y) * ppu;
             renderer.FillCircle(toScreen(a), r, c);
@@ -120,8 +134,10 @@ void ShapeRenderer::Draw(IRenderer& renderer, const Camera& camera) const {
         }
         case Shape::Polyline:
             for (size_t i = 1; i < points.size(); ++i) {
-                const glm::vec2 from = worldSpace ? camera.WorldToScreenPoint({points[i - 1], 0}) : toScreen(points[i - 1]);
-                const glm::vec2 to = worldSpace ? camera.WorldToScreenPoint({points[i], 0}) : toScreen(points[i]);
+                const glm::vec2 from =
+                    worldSpace ? camera.WorldToScreenPoint({points[i - 1], 0}) : toScreen(points[i - 1]);
+                const glm::vec2 to =
+                    worldSpace ? camera.WorldToScreenPoint({points[i], 0}) : toScreen(points[i]);
                 if (!taper) {
                     renderer.Line(from, to, lineWidth * ppu, c);
                     continue;

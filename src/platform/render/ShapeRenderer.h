@@ -45,11 +45,16 @@ public:
     void Draw(IRenderer& renderer, const Camera& camera) const;
 
     static const std::vector<ShapeRenderer*>& Visible();
+    // The colour adjustment of the frame's shapes: 0 draws them as they are, 1 pulls every colour away
+    // from its grey by two and a half times (the screen effect's flash). Set by the render system.
+    static void SetSaturation(float saturation) { saturation_ = saturation; }
+    static Color Saturated(Color c, float saturation);
 
 private:
     // The shape's convex outline in local space (offset included); the count of points, 0 for a polyline.
     int Outline(glm::vec2* out) const;
 
+    static inline float saturation_ = 0.0f;
     std::map<std::string, float> floats_;
     uint64_t order_ = 0;
     friend class RenderSystem;

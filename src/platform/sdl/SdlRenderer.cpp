@@ -13,18 +13,24 @@ namespace engine {
 
 namespace {
 constexpr size_t kTextCacheSize = 256;
-SDL_Color ToSdl(Color c) { return {c.R8(), c.G8(), c.B8(), c.A8()}; }
+SDL_Color ToSdl(Color c) {
+    return {c.R8(), c.G8(), c.B8(), c.A8()};
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath) : renderer_(renderer), fontPath_(std::move(fontPath)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateOutputSize();
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    for (auto& [id, target] : targets_) SDL_DestroyTexture(target.texture);
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [key, text] : texts_)
+        SDL_DestroyTexture(text.texture);
+    for (auto& [id, target] : targets_)
+        SDL_DestroyTexture(target.texture);
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
 }
 
 int SdlRenderer::Width() const {
@@ -65,10 +71,13 @@ void SdlRenderer::FillPolygon(const glm::vec2* points, int count, Color c) {
     if (count < 3) return;
     vertices_.resize(static_cast<size_t>(count));
     const SDL_Color color = ToSdl(c);
-    for (int i = 0; i < count; ++i) vertices_[i] = {{X(points[i].x), FlipY(points[i].y)}, color, {0, 0}};
+    for (int i = 0; i < count; ++i)
+        vertices_[i] = {{X(points[i].x), FlipY(points[i].y)}, color, {0, 0}};
     indices_.clear();
-    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+    for (int i = 1; i + 1 < count; ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void SdlRenderer::FillCircle(glm::vec2 center, float radius, Color c) {
@@ -93,7 +102,8 @@ void SdlRenderer::Line(glm::vec2 from, glm::vec2 to, float width, Color c) {
 }
 
 TTF_Font* SdlRenderer::Font(const TextStyle& style) {
-    const auto key = std::make_tuple(std::max(1, static_cast<int>(std::lround(style.size))), style.bold, style.italic);
+    const auto key =
+        std::make_tuple(std::max(1, static_cast<int>(std::lround(style.size))), style.bold, style.italic);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), std::get<0>(key));
     if (!font) {
@@ -118,11 +128,12 @@ void SdlRenderer::Text(std::string_view utf8, glm::vec2 origin, const TextStyle&
     TTF_Font* font = Font(style);
     if (!font) return;
     std::string key = std::string(utf8) + '\x1f' + std::to_string(style.size) + (style.bold ? "b" : "") +
-                      (style.italic ? "i" : "") + '\x1f' + std::to_string(c.R8()) + "," + std::to_string(c.G8()) + "," +
-                      std::to_string(c.B8());
+                      (style.italic ? "i" : "") + '\x1f' + std::to_string(c.R8()) + "," +
+                      std::to_string(c.G8()) + "," + std::to_string(c.B8());
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{c.R8(), c.G8(), c.B8(), 255});
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, std::string(utf8).c_str(), SDL_Color{c.R8(), c.G8(), c.B8(), 255});
         if (!surface) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
         CachedText cached{texture, surface->w, surface->h, {}};
@@ -141,8 +152,8 @@ void SdlRenderer::Text(std::string_view utf8, glm::vec2 origin, const TextStyle&
         lru_.splice(lru_.begin(), lru_, it->second.lru);
     }
     SDL_SetTextureAlphaMod(it->second.texture, c.A8());
-    SDL_FRect dest{X(origin.x), FlipY(origin.y + static_cast<float>(it->second.height)), static_cast<float>(it->second.width),
-                   static_cast<float>(it->second.height)};
+    SDL_FRect dest{X(origin.x), FlipY(origin.y + static_cast<float>(it->second.height)),
+                   static_cast<float>(it->second.width), static_cast<float>(it->second.height)};
     SDL_RenderCopyF(renderer_, it->second.texture, nullptr, &dest);
 }
 
@@ -151,8 +162,8 @@ void SdlRenderer::SetClip(std::optional<Rect> clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r{static_cast<int>(X(clip->x)), static_cast<int>(FlipY(clip->y + clip->height)), static_cast<int>(clip->width),
-               static_cast<int>(clip->height)};
+    SDL_Rect r{static_cast<int>(X(clip->x)), static_cast<int>(FlipY(clip->y + clip->height)),
+               static_cast<int>(clip->width), static_cast<int>(clip->height)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -164,7 +175,14 @@ bool SdlRenderer::BeginTarget(int id, int width, int height, glm::vec2 origin) {
         target.texture = nullptr;
     }
     if (!target.texture) {
-        target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        // In the window's own format a plain copy of the picture is a row copy, and a scaled one the
+        // software renderer's quick stretch.
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        target.texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!target.texture)
+            target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               width, height);
         if (!target.texture) {
             Log::Warning(std::string("No offscreen target: ") + SDL_GetError());
             targets_.erase(id);
@@ -199,50 +217,41 @@ void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque) {
     const Target& t = it->second;
     SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect dest{static_cast<int>(std::lround(X(at.x))),
-                        static_cast<int>(std::lround(FlipY(at.y + static_cast<float>(t.height)))), t.width, t.height};
+                        static_cast<int>(std::lround(FlipY(at.y + static_cast<float>(t.height)))), t.width,
+                        t.height};
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dest);
 }
 
 // The bend is drawn as horizontal bands, each a plain scaled copy (the cheapest drawing of a software
 // renderer): a band nearer the middle is magnified more, so straight lines bow outwards, and the top
-// and bottom edges stay where they are. The flash multiplies the frame by itself, which deepens every
-// colour (more saturated and contrasted), by the saturation's share.
-void SdlRenderer::DrawTargetWithEffect(int id, float lens, float saturation) {
+// and bottom edges stay where they are.
+void SdlRenderer::DrawTargetBent(int id, float lens) {
     auto it = targets_.find(id);
     if (it == targets_.end()) return;
     const Target& t = it->second;
-    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
     const float k = std::clamp(lens, 0.0f, 0.45f);  // beyond it the bands would fold over
-    constexpr int kBands = 24;
+    if (k <= 0.0f) {
+        SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
+        return;
+    }
+    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    constexpr int kBands = 72;  // 10 pixels at 720: the steps between bands stay within a pixel or two
     auto bend = [k](float s) { return s * (1.0f + k * (1.0f - s * s)); };  // -1..1 onto -1..1
-    auto draw = [&](SDL_BlendMode mode) {
-        SDL_SetTextureBlendMode(t.texture, mode);
-        if (k <= 0.0f) {
-            SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
-            return;
-        }
-        for (int band = 0; band < kBands; ++band) {
-            const float s0 = -1.0f + 2.0f * static_cast<float>(band) / kBands;
-            const float s1 = -1.0f + 2.0f * static_cast<float>(band + 1) / kBands;
-            const float mid = 0.5f * (s0 + s1);
-            const float zoom = 1.0f + k * (1.0f - mid * mid);
-            const int sy0 = static_cast<int>(std::lround((s0 + 1.0f) * 0.5f * h));
-            const int sy1 = static_cast<int>(std::lround((s1 + 1.0f) * 0.5f * h));
-            const int dy0 = static_cast<int>(std::lround((bend(s0) + 1.0f) * 0.5f * h));
-            const int dy1 = static_cast<int>(std::lround((bend(s1) + 1.0f) * 0.5f * h));
-            const float srcWidth = w / zoom;
-            const SDL_Rect src{static_cast<int>(std::lround((w - srcWidth) * 0.5f)), sy0,
-                               static_cast<int>(std::lround(srcWidth)), sy1 - sy0};
-            const SDL_Rect dest{0, dy0, t.width, dy1 - dy0};
-            if (src.h > 0 && dest.h > 0) SDL_RenderCopy(renderer_, t.texture, &src, &dest);
-        }
-    };
-    draw(SDL_BLENDMODE_NONE);
-    const float flash = std::clamp(saturation, 0.0f, 1.0f);
-    if (flash > 0.0f) {
-        SDL_SetTextureAlphaMod(t.texture, static_cast<Uint8>(flash * 0.6f * 255.0f));
-        draw(SDL_BLENDMODE_MUL);
-        SDL_SetTextureAlphaMod(t.texture, 255);
+    for (int band = 0; band < kBands; ++band) {
+        const float s0 = -1.0f + 2.0f * static_cast<float>(band) / kBands;
+        const float s1 = -1.0f + 2.0f * static_cast<float>(band + 1) / kBands;
+        const float mid = 0.5f * (s0 + s1);
+        const float zoom = 1.0f + k * (1.0f - mid * mid);
+        const int sy0 = static_cast<int>(std::lround((s0 + 1.0f) * 0.5f * h));
+        const int sy1 = static_cast<int>(std::lround((s1 + 1.0f) * 0.5f * h));
+        const int dy0 = static_cast<int>(std::lround((bend(s0) + 1.0f) * 0.5f * h));
+        const int dy1 = static_cast<int>(std::lround((bend(s1) + 1.0f) * 0.5f * h));
+        const float srcWidth = w / zoom;
+        const SDL_Rect src{static_cast<int>(std::lround((w - srcWidth) * 0.5f)), sy0,
+                           static_cast<int>(std::lround(srcWidth)), sy1 - sy0};
+        const SDL_Rect dest{0, dy0, t.width, dy1 - dy0};
+        if (src.h > 0 && dest.h > 0) SDL_RenderCopy(renderer_, t.texture, &src, &dest);
     }
 }
 

@@ -34,7 +34,7 @@ public:
     void EndTarget() override;
     bool HasTarget(int target) const override { return targets_.count(target) > 0; }
     void DrawTarget(int target, glm::vec2 at, bool opaque) override;
-    void DrawTargetWithEffect(int target, float lens, float saturation) override;
+    void DrawTargetBent(int target, float lens) override;
 
 private:
     TTF_Font* Font(const TextStyle& style);
