@@ -28,6 +28,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/sdl/SdlBackend.h"
+#include "progression/bounty/BountyManager.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void Stage(int effect) {
     }
     engine::Engine::Reset();
     if (!GameValues::Instance()) GameValues::Initialize();
+    BountyManager::Instance().SelectBounty(0, {});  // no offer screen
     LevelManagerInfo::Require().LoadLevel(engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Bounty"));
     for (int i = 0; i < 600 && !(GameManagerBounty::Instance() && GameManagerBounty::Instance()->IsPlaying);
          ++i)

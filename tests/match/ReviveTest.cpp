@@ -18,11 +18,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Time.h"
-#include "progression/bounty/BountyManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/RewardedAdOverlay.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/ui/Button.h"
+#include "progression/bounty/BountyManager.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "ui/ConfirmationMenu.h"
 #include "ui/UIAnimator.h"
@@ -67,7 +67,8 @@ protected:
         game::RegisterContent();
         GameValues::Initialize();
         UserInfo::LoadData();
-        BountyManager::Instance().SelectBounty(0, {});  // a current bounty: no offer screen
+        // A bounty is current, so that a match sets up without the offer screen.
+        BountyManager::Instance().SelectBounty(0, {});
     }
     void TearDown() override {
         RevivesManager::Reset();
@@ -102,6 +103,12 @@ protected:
             {});
     }
 
+    // The document on disk cannot be read any more, and nothing of it is held but the savers' records.
+    static void BreakTheSaveDocument() {
+        engine::Files::WriteAtomic(SavesPath("save.json"), "{ not a save");
+        Utilities::Saves::SaveManager::Reset();
+    }
+
     // Loads the bounty level and plays to the fight with the enemy's brain off, so only the test hurts
     // anybody.
     GameManagerBounty& Fight() {
@@ -112,6 +119,7 @@ protected:
             Frames(1);
         GameManagerBounty* match = GameManagerBounty::Instance();
         EXPECT_TRUE(match && match->IsPlaying);
+        if (!match || !match->CurrentEnemy) throw std::runtime_error("the fight did not start");
         if (auto* brain = match->CurrentEnemy->Owner().GetComponent<CharacterAI>()) brain->SetEnabled(false);
         screen = engine::Engine::FindObjectOfType<ReviveScreen>();
         EXPECT_NE(screen, nullptr);
@@ -314,21 +322,12 @@ TEST_F(ReviveTest, OneMatchOffersFreeThenTwoVideosThenRisingGems) {
     EXPECT_EQ(Counters(), "0/0/0/0 since 4") << "the match's end resets the match counters";
 }
 
-// What goes wrong never leaves the player waiting, and changes no counter and no balance.
+// What goes wrong never leaves the player waiting, and changes no counter and no balance: the save
+// document becomes unreadable during the fight, and the records not held in memory cannot be read.
 TEST_F(ReviveTest, OffersThatCannotBeLoadedAnswerAsARefusal) {
-    Record r;
-    r.revivesSinceFreeRevive = 4321;  // kept by the match's reset
-    Store(r);
-    // The match is set up from a readable document; the revive record goes bad under it.
     GameManagerBounty& match = Fight();
-    const std::string good = engine::Files::ReadAll(SavesPath("save.json"));
-    const size_t at = good.find("4321");
-    ASSERT_NE(at, std::string::npos);
-    engine::Files::WriteAtomic(SavesPath("save.json"), std::string(good).replace(at, 4, "\"x\""));
-    ResetSavers();
-    RevivesManager::Reset();
-    UserInfo::LoadData();
-
+    BreakTheSaveDocument();
+    RevivesManager::Reset();  // the revive record is read again at the prompt
     Die(match);
     EXPECT_TRUE(match.AlreadyCompleted()) << "the refusal was answered: the match is lost";
     EXPECT_FALSE(screen->Prompting());
@@ -342,16 +341,10 @@ TEST_F(ReviveTest, AnUnreadableGemsBalanceAnswersAsARefusal) {
     r.lastFreeReviveTime = clock;  // no free offer: the gems one is set up
     r.revivesSinceFreeRevive = 0;
     Store(r);
-    SetGems(4321);
-    const std::string good = engine::Files::ReadAll(SavesPath("save.json"));
-    const size_t at = good.find("\"4321\"");
-    ASSERT_NE(at, std::string::npos) << good;
-    engine::Files::WriteAtomic(SavesPath("save.json"), std::string(good).replace(at, 6, "\"lots\""));
-    ResetSavers();
-    RevivesManager::Reset();
-    UserInfo::LoadData();
-
     GameManagerBounty& match = Fight();
+    BreakTheSaveDocument();
+    UserInfo::Reset();  // the balance is read again at the prompt
+    UserInfo::LoadData();
     Die(match);
     EXPECT_TRUE(match.AlreadyCompleted());
     EXPECT_FALSE(screen->dialog->IsShowing());

@@ -6,6 +6,7 @@
 
 #include "content/match/MatchContent.h"
 #include "content/ui/MenuLook.h"
+#include "content/ui/MenuTemplates.h"
 #include "match/feedback/FeedbackManager.h"
 #include "match/feedback/FeedbackUI.h"
 #include "match/feedback/FeedbackUIPool.h"
@@ -267,6 +268,8 @@ void BuildMatchHud(SceneObject& root) {
     BuildReloadRing(root, *manager);
     BuildFeedback(root);
     BuildReviveScreen(root);
+    // The story and survival start banners; a bounty match shows neither.
+    engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
 }
 
 void RegisterHudTemplates() {

@@ -1,5 +1,7 @@
 #include "devtools/autoplay/Autoplay.h"
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "combat/PlayerController.h"
@@ -8,6 +10,7 @@
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerBounty.h"
 #include "match/pause/PauseMenu.h"
+#include "match/revive/ReviveScreen.h"
 #include "match/results/AfterGameScreenBounty.h"
 #include "match/results/UnlockGemsScreen.h"
 #include "match/results/UnlockMoneyScreen.h"
@@ -24,7 +27,9 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/bounty/BountyAsset.h"
 #include "progression/xp/XPManager.h"
+#include "ui/ConfirmationMenu.h"
 #include "ui/UIAnimator.h"
+#include "ui/buttons/SelectableUILoader.h"
 #include "ui/bounty/BountySelectorScreen.h"
 #include "ui/bounty/BountySelectorUI.h"
 #include "ui/menus/MainMenu.h"
@@ -165,6 +170,23 @@ void Autoplay::Tick() {
         const int pick = engine::Random::Range(0, static_cast<int>(offers->selectors.size()));
         BountySelectorUI* card = offers->selectors[static_cast<size_t>(pick)].Get();
         if (card && Settled(card->openAnim.Get())) Press(card->selectButton.Get());
+        return;
+    }
+
+    // The revive dialog: one of the offers shown, or the refusal, picked with the seeded random numbers.
+    if (auto* revive = engine::Engine::FindObjectOfType<ReviveScreen>();
+        revive && revive->Prompting() && revive->dialog && Settled(revive->dialog->animator.Get())) {
+        std::vector<engine::Button*> choices;
+        auto offered = [&](const engine::Ref<UIAnimator>& anim, engine::Button* button) {
+            if (anim && Settled(anim.Get()) && anim->Showing() && button && button->IsInteractable())
+                choices.push_back(button);
+        };
+        offered(revive->freeBtnAnim, revive->freeBtn.Get());
+        offered(revive->adBtnAnim, revive->adBtn.Get());
+        if (revive->gemsBtn) offered(revive->gemsBtnAnim, revive->gemsBtn->Owner().GetComponent<engine::Button>());
+        if (!revive->tryingToRevive) choices.push_back(revive->dialog->m_cancelButton.Get());
+        if (!choices.empty() && !revive->tryingToRevive)
+            Press(choices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))]);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include "match/managers/GameManagerBounty.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "progression/bounty/BountyAsset.h"
 
 void HUDManagerSurvival::Setup() {
     HUDManagerBasic::Setup();
@@ -23,9 +24,12 @@ void HUDManagerSurvival::SetEnemy(PlayerController& enemy) {
     HUDManagerBasic::SetEnemy(enemy);
     engine::Label* label = nameLoc.Get();
     if (!label) return;
-    // The name of the enemy's tuning ("enemy." and its id) until the bounty catalogue names its targets.
+    // The current bounty's name; without a bounty, the name of the enemy's tuning ("enemy." and its id).
+    GameManagerBounty* bounty = GameManagerBounty::Instance();
     const PlayerInfo* info = enemy.Info();
-    const std::string id = fmt::format("enemy.{}", info ? info->id : std::string("unknown"));
+    const std::string id = bounty && bounty->CurrentBounty
+                               ? bounty->CurrentBounty->nameId
+                               : fmt::format("enemy.{}", info ? info->id : std::string("unknown"));
     if (auto* localized = label->Owner().GetComponent<engine::LocalizedLabel>()) {
         localized->SetId(id);
     } else {
