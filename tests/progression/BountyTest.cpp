@@ -82,6 +82,27 @@ TEST_F(BountiesGeneratorTest, DrawsARandomOrderWithoutChangingTheCatalogue) {
         EXPECT_GT(times, 20);
 }
 
+// The money reward: the big reward when positive, else the older one; beyond 64 bits the largest count.
+TEST(BountyAssetReward, PaysTheBigRewardOrTheOlderOne) {
+    struct Case {
+        const char* reward;
+        uint64_t older;
+        uint64_t paid;
+    };
+    const std::vector<Case> cases = {{"300", 50, 300},
+                                     {"0", 50, 50},
+                                     {"-5", 50, 50},
+                                     {"18446744073709551615", 0, 18446744073709551615u},
+                                     {"99999999999999999999999", 0, 18446744073709551615u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reward);
+        BountyAsset bounty;
+        bounty.bountyReward = SerializableBigInteger(mpz_class(c.reward));
+        bounty.bountyCoinsReward = c.older;
+        EXPECT_EQ(bounty.Reward(), c.paid);
+    }
+}
+
 class BountyManagerTest : public BountyTest {
 protected:
     void SetUp() override {

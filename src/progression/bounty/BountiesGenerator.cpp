@@ -32,7 +32,8 @@ BountiesGenerator::Offers BountiesGenerator::Take(const std::vector<std::shared_
         engine::Log::Warning(fmt::format(
             "The world has {} bounties, fewer than the {} offers; all are offered", order.size(), count));
     }
-    auto& [assets, indices] = offers;
+    auto& assets = offers.first;
+    auto& indices = offers.second;
     auto take = [&](const std::shared_ptr<BountyAsset>& bounty) {
         assets.push_back(bounty);
         indices.push_back(bounty->Index);
