@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
 #include "progression/BountyTestSupport.h"
 #include "progression/bounty/BountiesGenerator.h"
 #include "support/EngineTest.h"
@@ -101,6 +103,32 @@ TEST(BountyAssetReward, PaysTheBigRewardOrTheOlderOne) {
         bounty.bountyCoinsReward = c.older;
         EXPECT_EQ(bounty.Reward(), c.paid);
     }
+}
+
+// A world's price is parsed from its text once; its art is made on a later frame, without a parent.
+TEST_F(BountiesGeneratorTest, AWorldsPriceAndArt) {
+    SurvivalWorldInfo world;
+    world.costStr = "15k";
+    EXPECT_EQ(world.Cost(), 15000);
+    world.costStr = "99";
+    EXPECT_EQ(world.Cost(), 15000) << "parsed once";
+
+    engine::Templates::Register("Test World Art", [](engine::SceneObject&) {});
+    world._art = "Test World Art";
+    std::vector<engine::SceneObject*> made;
+    world.CreateArtAsync([&](engine::SceneObject* o) { made.push_back(o); });
+    EXPECT_TRUE(made.empty());
+    Frames(2);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_TRUE(made[0]);
+    EXPECT_EQ(made[0]->Name(), "Test World Art");
+    EXPECT_EQ(made[0]->Parent(), nullptr);
+
+    world._art = {};
+    world.CreateArtAsync([&](engine::SceneObject* o) { made.push_back(o); });
+    Frames(2);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[1], nullptr);
 }
 
 class BountyManagerTest : public BountyTest {

@@ -1,6 +1,11 @@
 #include "progression/bounty/SurvivalWorldInfo.h"
 
+#include <fmt/format.h>
+
 #include "app/CustomMath.h"
+#include "app/RoutineExecuter.h"
+#include "app/RoutineExtensions.h"
+#include "platform/core/Log.h"
 
 const mpz_class& SurvivalWorldInfo::Cost() const {
     if (!hasCost) {
@@ -8,4 +13,16 @@ const mpz_class& SurvivalWorldInfo::Cost() const {
         hasCost = true;
     }
     return cost;
+}
+
+void SurvivalWorldInfo::CreateArtAsync(std::function<void(engine::SceneObject*)> onDone) const {
+    RoutineExecuter::Execute(RoutineExtensions::ExecuteNextFrame([art = _art, name = nameId, onDone] {
+        engine::SceneObject* created = nullptr;
+        if (art) {
+            created = engine::Templates::Instantiate(art);
+        } else {
+            engine::Log::Warning(fmt::format("The world '{}' has no menu art that can be made", name));
+        }
+        if (onDone) onDone(created);
+    }));
 }

@@ -2,6 +2,7 @@
 #include <gmpxx.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/audio/ClipInfoOnDemand.h"
@@ -30,6 +31,9 @@ public:
     const mpz_class& Cost() const;
 
     void Initialize(int32_t index) { _index = index; }
+    // Makes one instance of the menu art (no parent) on a later frame and hands it over; none when the
+    // world names no art that can be made.
+    void CreateArtAsync(std::function<void(engine::SceneObject*)> onDone) const;
 
     template <class V>
     void Fields(V& v) {
