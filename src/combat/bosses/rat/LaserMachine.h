@@ -90,5 +90,4 @@ private:
     engine::RoutineHandle startUp_, damageDelay_;
     MatchEndSubscription matchEnd_;
     std::vector<engine::RaycastHit2D> hits_;  // reused by every cast
-    bool destroyed_ = false;
 };

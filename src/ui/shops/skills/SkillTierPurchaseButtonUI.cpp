@@ -105,9 +105,9 @@ void SkillTierPurchaseButtonUI::Purchase() {
     };
     money->RequireAmount(
         toBuy->Cost(), fmt::format("tier.{}", toBuy->Index()),
-        [money, toBuy, stop, failed] {
+        [money, stop, failed] {
             SkillsManager::Instance().UnlockNextTier(
-                [money, toBuy, stop, failed](const SkillTierAsset* owned) {
+                [money, stop, failed](const SkillTierAsset* owned) {
                     if (!owned) return stop();
                     const mpz_class cost = owned->Cost();
                     money->ChargeOrUndo(
