@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "GameMain.h"
 #include "app/scenes/GameValues.h"
 #include "app/services/AdsManager.h"
@@ -45,7 +47,7 @@ std::string Describe(const std::vector<RevivesManager::RevivePurchase>& offers) 
                 text += "ad";
                 break;
             case Method::Gems:
-                text += "gems" + std::to_string(offer.price);
+                text += fmt::format("gems{}", offer.price);
                 break;
             default:
                 text += "?";
