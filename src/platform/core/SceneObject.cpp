@@ -34,9 +34,13 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     return o;
 }
 
-bool SceneObject::IsGoing(const Component& c) { return c.IsBeingDestroyed(); }
+bool SceneObject::IsGoing(const Component& c) {
+    return c.IsBeingDestroyed();
+}
 
-void SceneObject::SetPointerHooks(Component& component, uint16_t hooks) { component.pointerHooks_ = hooks; }
+void SceneObject::SetPointerHooks(Component& component, uint16_t hooks) {
+    component.pointerHooks_ = hooks;
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -62,17 +66,20 @@ void SceneObject::SetActive(bool active) {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
-    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<SceneObject>& p) { return p.get() == this; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::unique_ptr<SceneObject>& p) { return p.get() == this; });
     std::unique_ptr<SceneObject> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
     scene_ = nullptr;
+    Replaced();
     return owned;
 }
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     child->parent_ = this;
     child->scene_ = nullptr;
+    child->Replaced();
     if (index < 0 || static_cast<size_t>(index) >= children_.size()) {
         children_.push_back(std::move(child));
     } else {
@@ -154,13 +161,15 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
 Scene* SceneObject::GetScene() const {
     const SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o->scene_;
 }
 
@@ -178,32 +187,56 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 // ---- transform ----------------------------------------------------------------------------------
 
 glm::mat4 SceneObject::LocalToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_);
-    local = glm::rotate(local, glm::radians(localRotation_), glm::vec3(0, 0, 1));
-    local = glm::scale(local, localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    if (worldKnown_ && !PlacedSince(worldAt_)) return world_;
+    if (!localKnown_ || placedAt_ > localAt_) {
+        local_ = glm::translate(glm::mat4(1.0f), localPosition_);
+        local_ = glm::rotate(local_, glm::radians(localRotation_), glm::vec3(0, 0, 1));
+        local_ = glm::scale(local_, localScale_);
+        localAt_ = transformClock_;
+        localKnown_ = true;
+    }
+    world_ = parent_ ? parent_->LocalToWorld() * local_ : local_;
+    worldAt_ = transformClock_;
+    worldKnown_ = true;
+    return world_;
 }
 
-glm::vec3 SceneObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+glm::mat4 SceneObject::WorldToLocal() const {
+    if (inverseKnown_ && !PlacedSince(inverseAt_)) return inverseWorld_;
+    inverseWorld_ = glm::inverse(LocalToWorld());
+    inverseAt_ = transformClock_;
+    inverseKnown_ = true;
+    return inverseWorld_;
+}
+
+glm::vec3 SceneObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void SceneObject::SetPosition(glm::vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
     Touch();
 }
 
-float SceneObject::Rotation() const { return parent_ ? parent_->Rotation() + localRotation_ : localRotation_; }
+float SceneObject::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+}
 
 void SceneObject::SetRotation(float degrees) {
     localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
     Touch();
 }
 
-glm::vec3 SceneObject::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 SceneObject::LossyScale() const {
+    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+}
 
-glm::vec3 SceneObject::TransformPoint(glm::vec3 local) const { return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 SceneObject::TransformPoint(glm::vec3 local) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+}
 
 glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 SceneObject::TransformDirection(glm::vec3 local) const {

@@ -31,7 +31,12 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        if (layer != layer_) ++layerClock_;
+        layer_ = layer;
+    }
+    // Counts the layer changes of every object, so the physics sync can tell that none happened.
+    static uint64_t LayerClock() { return layerClock_; }
 
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
@@ -100,7 +105,7 @@ public:
         SetRotation(degrees);
         transformVersion_ = version;
     }
-    glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    glm::mat4 WorldToLocal() const;
 
     // Components.
     template <class T, class... A>
@@ -189,7 +194,8 @@ private:
         for (auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get()); t && !IsGoing(*c)) out.push_back(t);
         }
-        for (auto& child : children_) child->CollectInChildren(out, includeInactive);
+        for (auto& child : children_)
+            child->CollectInChildren(out, includeInactive);
     }
     std::unique_ptr<SceneObject> DetachFromOwner();
     void AdoptChild(std::unique_ptr<SceneObject> child, int index);
@@ -210,9 +216,34 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent's answers by class
 
-    void Touch() { transformVersion_ = ++transformClock_; }
+    void Touch() {
+        transformVersion_ = ++transformClock_;
+        placedAt_ = transformVersion_;
+    }
+    // A new parent (or none): the world placements remembered below this object are stale.
+    void Replaced() { placedAt_ = ++transformClock_; }
+    // Whether this object or one above it was placed anew after `stamp`, the physics' own writes too.
+    bool PlacedSince(uint64_t stamp) const {
+        for (const SceneObject* o = this; o; o = o->parent_) {
+            if (o->placedAt_ > stamp) return true;
+        }
+        return false;
+    }
     static inline uint64_t transformClock_ = 0;
+    static inline uint64_t layerClock_ = 0;
     uint64_t transformVersion_ = 0;
+    uint64_t placedAt_ = 0;
+    // LocalToWorld and its inverse, remembered until something above moves: every bone, muzzle and
+    // collider asks for them many times a frame. Computed as they would be afresh, so they are the same.
+    mutable glm::mat4 local_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverseWorld_{1.0f};
+    mutable uint64_t localAt_ = 0;
+    mutable uint64_t worldAt_ = 0;
+    mutable uint64_t inverseAt_ = 0;
+    mutable bool localKnown_ = false;
+    mutable bool worldKnown_ = false;
+    mutable bool inverseKnown_ = false;
 
     glm::vec3 localPosition_{0.0f};
     float localRotation_ = 0.0f;

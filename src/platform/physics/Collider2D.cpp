@@ -23,6 +23,7 @@ void Collider2D::OnRemoved() {
 
 void Collider2D::MarkShapeChanged() {
     shapeDirty_ = true;
+    PhysicsWorld::MarkChanged();
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

@@ -98,6 +98,11 @@ struct State {
         return m;
     }();
     bool structureDirty = true;
+    // What the last sync saw: a sync that finds nothing moved, re-layered or changed since skips its
+    // walk over every body and collider (ray casts sync first, several times a step).
+    bool synced = false;
+    uint64_t syncedTransforms = 0;
+    uint64_t syncedLayers = 0;
 };
 
 State& S() {
@@ -299,7 +304,8 @@ void PhysicsWorld::BuildFixtures(Collider2D& c, b2Body* host, const glm::mat3& p
 void PhysicsWorld::SyncCollider(Collider2D& c) {
     auto& s = S();
     // Nothing of it or above it moved since its last sync: only a layer change can matter.
-    if (!c.shapeDirty_ && c.syncedStamp_ != 0 && HostOf(c) && !c.Owner().TransformChangedSince(c.syncedStamp_)) {
+    if (!c.shapeDirty_ && c.syncedStamp_ != 0 && HostOf(c) &&
+        !c.Owner().TransformChangedSince(c.syncedStamp_)) {
         if (c.Owner().Layer() != c.builtLayer_) {
             for (int i = 0; i < c.fixtureCount_; ++i)
                 c.fixtures_[static_cast<size_t>(i)]->Refilter();
@@ -432,6 +438,10 @@ void PhysicsWorld::SetCollisionMask(int layer, uint32_t mask) {
 void PhysicsWorld::Sync() {
     auto& s = S();
     if (!s.world) return;
+    if (s.synced && !s.structureDirty && s.massDirty.empty() &&
+        s.syncedTransforms == SceneObject::TransformClock() && s.syncedLayers == SceneObject::LayerClock()) {
+        return;
+    }
     if (s.structureDirty) {
         s.structureDirty = false;
         for (Collider2D* c : s.colliders) {
@@ -460,6 +470,13 @@ void PhysicsWorld::Sync() {
     for (Rigidbody2D* rb : s.massDirty)
         rb->ApplyMass();
     s.massDirty.clear();
+    s.synced = true;
+    s.syncedTransforms = SceneObject::TransformClock();
+    s.syncedLayers = SceneObject::LayerClock();
+}
+
+void PhysicsWorld::MarkChanged() {
+    S().synced = false;
 }
 
 void PhysicsWorld::Step(float seconds) {

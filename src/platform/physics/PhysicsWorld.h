@@ -23,6 +23,9 @@ public:
     static void AddCollider(Collider2D& collider);
     static void RemoveCollider(Collider2D& collider);
     static void MarkStructureChanged();
+    // Something the sync reads besides transforms, layers and structure changed (a body switched on or
+    // off, a collider's shape): the next sync looks at everything.
+    static void MarkChanged();
     static void Refilter(Collider2D& collider);
     static void RefilterAll();
 

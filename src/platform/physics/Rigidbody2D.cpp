@@ -71,11 +71,13 @@ void Rigidbody2D::OnActivated() {
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     body_->SetEnabled(simulated_);
+    PhysicsWorld::MarkChanged();
     ApplyMass();
 }
 
 void Rigidbody2D::OnDeactivated() {
     if (body_) body_->SetEnabled(false);
+    PhysicsWorld::MarkChanged();
     PhysicsWorld::RemoveBody(*this);
 }
 
@@ -142,6 +144,7 @@ void Rigidbody2D::SetContinuousCollision(bool continuous) {
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
     if (body_ && IsActiveAndEnabled()) body_->SetEnabled(simulated);
+    PhysicsWorld::MarkChanged();
 }
 
 glm::vec2 Rigidbody2D::Velocity() const {
