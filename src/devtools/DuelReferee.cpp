@@ -56,10 +56,17 @@ void DuelReferee::OnLoaded() {
     GameManagerBounty* manager = GameManagerBounty::Instance();
     if (!manager) throw std::runtime_error("The bounty level built no bounty match");
     auto brain = engine::AssetDatabase::Load<PlayerAIInfoBase>(config_.brainInfo);
-    // The left side wears the player's look; both sides play under the same brain.
-    manager->playerCreator.asset = Creator("Player Character", config_.brainInfo, brain);
+    // The left side wears the player's look; both sides play under the same brain, the left one with
+    // the player's values when it plays the player's build.
+    std::shared_ptr<PlayerAIInfoBase> left = brain;
+    if (config_.playerBuild) {
+        left = engine::CloneAsset(*brain);
+        static_cast<PlayerInfo&>(*left) = *config_.playerBuild->info;
+    }
+    manager->playerCreator.asset = Creator("Player Character", config_.brainInfo, left);
     manager->enemyCreator.asset = Creator("Enemy Character", config_.brainInfo, brain);
-    manager->playerWeapon.asset = WeaponFor(config_.weapons[0], *brain);
+    manager->playerWeapon.asset =
+        config_.playerBuild ? config_.playerBuild->weapon : WeaponFor(config_.weapons[0], *brain);
     manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *brain);
     if (!config_.enemy.empty()) {
         // A boss plays its own character, whose template carries its brain.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/input/TouchMovementType.h"
+#include "devtools/DuelPlayerBuild.h"
 
 namespace devtools {
 
@@ -20,6 +21,9 @@ struct DuelConfig {
     std::string brainInfo = "Data/Enemies/StandardEnemy";
     // A boss's name (DuelBosses) for the right side, in its own level; empty: the standard enemy.
     std::string enemy;
+    // When set, the left side plays with the player's build (its values under the brain's tuning, its
+    // weapon in place of weapons[0]).
+    std::optional<DuelPlayerBuild> playerBuild;
     // When set, a person plays the left side through the touch input (the mouse) in this control mode.
     std::optional<TouchMovementType> playerControls;
 };

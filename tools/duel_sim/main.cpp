@@ -14,10 +14,12 @@
 #include <fmt/format.h>
 
 #include "GameMain.h"
+#include "WinTable.h"
 #include "combat/input/TouchMovementType.h"
 #include "devtools/Duel.h"
 #include "devtools/DuelBosses.h"
 #include "devtools/DuelWeapons.h"
+#include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -33,6 +35,10 @@ struct SimOptions {
     std::optional<TouchMovementType> play;  // a person plays the left side
     std::string screenshot;
     int64_t screenshotFrame = 600;
+    bool table = false;
+    std::string resources;  // empty: the source tree's
+    std::string data;       // empty: the player's own data folder
+    bool build = false;     // the left side plays the player's build
     bool help = false;
 };
 
@@ -46,6 +52,14 @@ const char* kUsage =
     "  --weapons A[,B]   weapon of the left and the right character from the weapons catalogue, in\n"
     "                    any case (pistol, rifle, shotgun, bazooka), upgraded with a level (rifle.2);\n"
     "                    one name arms both (default: the standard enemy's own weapon)\n"
+    "  --table           play every pairing of the --weapons (two or more) for --matches duels each,\n"
+    "                    sides swapped every other pair, and print how often each beat each\n"
+    "  --build           the left side plays the player's build from the save in the data folder: the\n"
+    "                    player's values with the owned skills, the current weapon at its owned level\n"
+    "                    (the save of a guest or of a player not signed in; --weapons then arms the\n"
+    "                    right side only)\n"
+    "  --data DIR        data folder of that save (default: the game's own, as the game finds it)\n"
+    "  --resources DIR   folder of the game's data assets (default: resources/ of the source tree)\n"
     "  --window          watch the matches in a window instead of running headless\n"
     "  --play swipe|tap  play the left side yourself in a window with the mouse as a finger: the left\n"
     "                    third of the window hops (swipe up or down there, or tap its upper or lower\n"
@@ -86,6 +100,18 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
         };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--build") {
+            o.build = true;
+        } else if (arg == "--data") {
+            if (!value) return needs("a folder");
+            o.data = value;
+            ++i;
+        } else if (arg == "--resources") {
+            if (!value) return needs("a folder");
+            o.resources = value;
+            ++i;
+        } else if (arg == "--table") {
+            o.table = true;
         } else if (arg == "--window") {
             o.window = true;
         } else if (arg == "--play") {
@@ -123,14 +149,26 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
             if (!value) return needs("one or two weapon names");
             o.weapons = SplitNames(value);
             if (o.weapons.size() == 1) o.weapons.push_back(o.weapons.front());
-            if (o.weapons.size() != 2 || o.weapons[0].empty() || o.weapons[1].empty()) {
-                return needs("one or two weapon names separated by a comma");
+            for (const std::string& name : o.weapons) {
+                if (name.empty()) return needs("weapon names separated by a comma");
             }
             ++i;
         } else {
             error = "unknown option " + arg;
             return false;
         }
+    }
+    if (!o.table && o.weapons.size() != 2) {
+        error = "--weapons needs one or two weapon names (more with --table)";
+        return false;
+    }
+    if (o.table && o.build) {
+        error = "--table plays the catalogue's weapons only, not a build";
+        return false;
+    }
+    if (o.table && o.window) {
+        error = "--table plays headless only";
+        return false;
     }
     return true;
 }
@@ -164,9 +202,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::unique_ptr<engine::Backend> window;
+    std::optional<devtools::DuelPlayerBuild> build;
     try {
+        if (!options.resources.empty()) engine::Application::SetResourcesPath(options.resources);
+        if (!options.data.empty()) engine::Application::SetPersistentDataPath(options.data);
         game::RegisterContent();
         if (!options.enemy.empty()) devtools::DuelBosses::Find(options.enemy);
+        if (options.build) build = devtools::DuelPlayerBuild::FromLocalSave();
         for (const std::string& weapon : options.weapons) {
             if (!weapon.empty()) devtools::DuelWeapons::Load(weapon);
         }
@@ -179,6 +221,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (options.table) {
+        try {
+            return PrintWinTable(options.weapons, options.matches, options.seed, options.timeLimit);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "duel_sim: %s\n", e.what());
+            return 1;
+        }
+    }
+
     int wins[2] = {0, 0};
     int timeouts = 0;
     for (int i = 0; i < options.matches; ++i) {
@@ -188,6 +239,7 @@ int main(int argc, char** argv) {
         config.timeLimit = options.timeLimit;
         config.enemy = options.enemy;
         config.playerControls = options.play;
+        config.playerBuild = build;
         devtools::DuelResult result;
         try {
             result = window
