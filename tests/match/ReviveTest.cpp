@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "GameMain.h"
+#include "PlayerMatchTest.h"
 #include "app/scenes/GameValues.h"
 #include "app/services/AdsManager.h"
 #include "combat/PlayerController.h"
@@ -58,27 +59,11 @@ std::string Describe(const std::vector<RevivesManager::RevivePurchase>& offers) 
 }
 
 // The bounty level with the player's savers and gems balance, as a started game has them.
-class ReviveTest : public testsavers::SaversTest {
+class ReviveTest : public matchtest::PlayerMatchTest {
 protected:
     void SetUp() override {
-        SaversTest::SetUp();
-        // The stand-ins are made for the data folder in use when first asked for.
-        engine::services::RewardedAds::SetInstance(nullptr);
-        engine::services::Analytics::SetInstance(nullptr);
-        engine::Application::SetHeadless(true);  // a video ends by itself, rewarded
-        game::RegisterContent();
-        GameValues::Initialize();
-        UserInfo::LoadData();
-        // A bounty is current, so that a match sets up without the offer screen.
-        BountyManager::Instance().SelectBounty(0, {});
-    }
-    void TearDown() override {
-        RevivesManager::Reset();
-        engine::services::RewardedAds::SetInstance(nullptr);
-        engine::services::Analytics::SetInstance(nullptr);
-        engine::Application::SetHeadless(false);
-        GameValues::Clear();
-        SaversTest::TearDown();
+        PlayerMatchTest::SetUp();
+        BountyManager::Instance().SelectBounty(0, {});  // a current bounty: no offer screen
     }
 
     static void SetGems(long amount) { UserInfo::GemsManagement()->SetMoney(amount, {}, {}); }

@@ -14,6 +14,7 @@
 #include "match/spawning/CharacterSpawner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "progression/bounty/BountyManager.h"
 #include "tutorials/TutorialManagerBase.h"
 
 void GameLevelLoader::Load(std::shared_ptr<GameLevelLoaderInfo> description) {
@@ -68,8 +69,7 @@ engine::Routine GameLevelLoader::Build() {
     manager->m_tutorial = tutorial->GetComponent<Utilities::Tutorial::TutorialManagerBase>();
 
     co_await engine::NextFrame();
-    // The current bounty world's environment would replace the level's own here once worlds exist.
-    engine::SceneObject* environmentObject = Step("LevelEnvironment", description->Environment(), false);
+    engine::SceneObject* environmentObject = Step("LevelEnvironment", EnvironmentOf(*description), false);
     if (!environmentObject || !manager) co_return;
     engine::Ref<EnvironmentManager> environment = environmentObject->GetComponent<EnvironmentManager>();
     manager->m_environment = environment;
@@ -91,6 +91,15 @@ engine::Routine GameLevelLoader::Build() {
     OnReady.Invoke();
     if (OnGameReadyEvents* events = OnGameReadyEvents::Instance()) events->HandleLevelLoad(*this);
     if (manager) manager->SetupGame();
+}
+
+// The current bounty world's environment, when it has one, replaces the level's own.
+engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& description) {
+    engine::Template environment = description.Environment();
+    BountyManager::Instance().GetCurrentWorld([&environment](const SurvivalWorldInfo* world) {
+        if (world && !world->_environmentOverride.Name().empty()) environment = world->_environmentOverride;
+    });
+    return environment;
 }
 
 // Each kind of manager takes the spawners it plays with.

@@ -27,4 +27,5 @@ private:
     // and the template is empty. Null (logged) when a required template is missing.
     engine::SceneObject* Step(const char* name, const engine::Template& templ, bool optional);
     void Wire(GameManagerBase& manager, EnvironmentManager& environment);
+    static engine::Template EnvironmentOf(const GameLevelLoaderInfo& description);
 };

@@ -5,6 +5,7 @@
 #include "match/results/UnlockFameScreen.h"
 #include "match/results/UnlockGemsScreen.h"
 #include "match/results/UnlockMoneyScreen.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -152,7 +153,14 @@ void AfterGameScreenBounty::ReturnToMenu() {
     returned_ = true;
     const std::string message = message_;
     // Clearing removes this screen with the match: nothing of it is used afterwards.
-    if (OnGameReadyEvents* events = OnGameReadyEvents::Instance()) events->Clear();
+    if (OnGameReadyEvents* events = OnGameReadyEvents::Instance()) {
+        events->Clear();
+    } else {
+        engine::SceneObject* root = &Owner();
+        while (root->Parent())
+            root = root->Parent();
+        engine::Engine::Destroy(*root);
+    }
     if (MainMenu* menu = MainMenu::Instance()) menu->StopPlaying();
     if (!message.empty()) OnReturnedWithMessage().Invoke(message);
 }
