@@ -7,6 +7,7 @@
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
 #include "devtools/DuelWeapons.h"
+#include "devtools/TouchDuelist.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Backend.h"
@@ -40,6 +41,8 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
         engine::Templates::Instantiate("Game Input");
     }
     auto& referee = *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
+    if (config.playerControls && config.touchScript)
+        referee.Owner().AddComponent<TouchDuelist>(referee, *config.playerControls);
     // The duel is the bounty level (or the boss's own), made the one way every match is made.
     LevelManagerInfo::Require().LoadLevel(engine::AssetDatabase::Load<LevelInfo>(level));
     return referee;

@@ -26,6 +26,9 @@ struct DuelConfig {
     std::optional<DuelPlayerBuild> playerBuild;
     // When set, a person plays the left side through the touch input (the mouse) in this control mode.
     std::optional<TouchMovementType> playerControls;
+    // With playerControls: the left side's touches come from a scripted person (TouchDuelist) instead
+    // of the mouse, through the same touch input.
+    bool touchScript = false;
 };
 
 struct DuelSideStats {

@@ -5,6 +5,7 @@
 
 #include "GameMain.h"
 #include "combat/PlayerController.h"
+#include "combat/ai/CharacterAI.h"
 #include "devtools/Duel.h"
 #include "devtools/DuelReferee.h"
 #include "platform/core/Engine.h"
@@ -78,6 +79,43 @@ TEST_F(TouchDuelTest, APersonHopsShootsAndHitsByTouchAloneInBothModes) {
         EXPECT_GT(result.sides[0].shots, 5u);
         EXPECT_GT(result.sides[0].hits, 0u);
         engine::Engine::Reset();
+    }
+}
+
+// A whole duel won by touch: the scripted person (TouchDuelist) plays the left side with nothing but
+// injected finger events, in each control mode, and beats the standard enemy.
+TEST_F(TouchDuelTest, AWholeDuelIsWonByTouchInBothModes) {
+    for (TouchMovementType mode : {TouchMovementType::Tap, TouchMovementType::Swipe}) {
+        for (uint64_t seed : {1u, 2u, 7u}) {
+            SCOPED_TRACE(testing::Message()
+                         << (mode == TouchMovementType::Tap ? "tap" : "swipe") << " seed " << seed);
+            game::RegisterContent();
+            devtools::DuelConfig config;
+            config.seed = seed;
+            config.weapons = {"pistol", "pistol"};
+            config.playerControls = mode;
+            config.touchScript = true;
+            engine::Ref<devtools::DuelReferee> referee = &devtools::Duel::Build(config);
+            int hops = 0;
+            bool watching = false;
+            for (int frame = 0; referee && !referee->IsOver() && frame < 60 * 90; ++frame) {
+                if (PlayerController* me = referee->Character(devtools::DuelSide::Left); me && !watching) {
+                    watching = true;
+                    me->OnUp.Subscribe([&] { ++hops; });
+                    me->OnDown.Subscribe([&] { ++hops; });
+                }
+                engine::Engine::Frame(1.0 / 60.0);
+                if (PlayerController* me = referee->Character(devtools::DuelSide::Left)) {
+                    ASSERT_FALSE(me->Owner().GetComponent<CharacterAI>()) << "the person's side has no brain";
+                }
+            }
+            ASSERT_TRUE(referee && referee->IsOver());
+            const devtools::DuelResult result = referee->Result();
+            EXPECT_EQ(result.winner, devtools::DuelSide::Left);
+            EXPECT_GE(hops, 2);
+            EXPECT_GT(result.sides[0].hits, 0u);
+            engine::Engine::Reset();
+        }
     }
 }
 

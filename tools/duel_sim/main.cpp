@@ -36,9 +36,11 @@ struct SimOptions {
     std::string screenshot;
     int64_t screenshotFrame = 600;
     bool table = false;
-    std::string resources;  // empty: the source tree's
-    std::string data;       // empty: the player's own data folder
-    bool build = false;     // the left side plays the player's build
+    std::string resources;   // empty: the source tree's
+    std::string data;        // empty: the player's own data folder
+    bool build = false;      // the left side plays the player's build
+    bool touchDemo = false;  // a scripted person plays the left side by touch
+    int width = 1280, height = 720;
     bool help = false;
 };
 
@@ -64,6 +66,9 @@ const char* kUsage =
     "  --play swipe|tap  play the left side yourself in a window with the mouse as a finger: the left\n"
     "                    third of the window hops (swipe up or down there, or tap its upper or lower\n"
     "                    half), a touch elsewhere fires at that point; W and S hop too\n"
+    "  --touch-demo swipe|tap  a scripted person plays the left side through the touch input alone\n"
+    "                    (taps on the enemy's head, hops by tap or swipe), headless or with --window\n"
+    "  --size WxH        window size (default 1280x720)\n"
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
@@ -100,6 +105,20 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
         };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--touch-demo") {
+            const std::string mode = value ? value : "";
+            if (mode != "swipe" && mode != "tap") return needs("swipe or tap");
+            o.play = mode == "swipe" ? TouchMovementType::Swipe : TouchMovementType::Tap;
+            o.touchDemo = true;
+            ++i;
+        } else if (arg == "--size") {
+            const std::string size = value ? value : "";
+            const size_t x = size.find('x');
+            if (x == std::string::npos || !ParseNumber(size.substr(0, x).c_str(), o.width) ||
+                !ParseNumber(size.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64) {
+                return needs("WIDTHxHEIGHT, for example 2400x1080");
+            }
+            ++i;
         } else if (arg == "--build") {
             o.build = true;
         } else if (arg == "--data") {
@@ -213,8 +232,8 @@ int main(int argc, char** argv) {
             if (!weapon.empty()) devtools::DuelWeapons::Load(weapon);
         }
         if (options.window) {
-            window =
-                std::make_unique<engine::SdlBackend>(engine::SdlBackend::Options{1280, 720, "Tuskvale duel"});
+            window = std::make_unique<engine::SdlBackend>(
+                engine::SdlBackend::Options{options.width, options.height, "Tuskvale duel"});
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "duel_sim: %s\n", e.what());
@@ -239,6 +258,7 @@ int main(int argc, char** argv) {
         config.timeLimit = options.timeLimit;
         config.enemy = options.enemy;
         config.playerControls = options.play;
+        config.touchScript = options.touchDemo;
         config.playerBuild = build;
         devtools::DuelResult result;
         try {
