@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,7 +58,7 @@ protected:
     void Follow() {
         Weapons().OnWeaponChange.Subscribe(
             [this](std::shared_ptr<WeaponInfoBase> old, std::shared_ptr<WeaponInfoBase> now) {
-                lines.push_back((old ? old->id : "none") + " -> " + (now ? now->id : "none"));
+                lines.push_back(fmt::format("{} -> {}", old ? old->id : "none", now ? now->id : "none"));
             });
     }
     auto Done() {
@@ -208,8 +209,9 @@ TEST_F(WeaponsManagerTest, ShopVisibilityAndTheUnlockRelay) {
     WeaponsManager::Reset();
 
     Weapons().OnPurchaseUnlocked.Subscribe(
-        [this](const std::string& id) { lines.push_back("unlocked " + id); });
-    Weapons().OnPurchaseLocked.Subscribe([this](const std::string& id) { lines.push_back("locked " + id); });
+        [this](const std::string& id) { lines.push_back(fmt::format("unlocked {}", id)); });
+    Weapons().OnPurchaseLocked.Subscribe(
+        [this](const std::string& id) { lines.push_back(fmt::format("locked {}", id)); });
     auto shown = [](const std::string& line) {
         std::string answer = "<no answer>";
         Weapons().IsWeaponPurchasable(
