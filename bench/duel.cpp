@@ -16,10 +16,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <vector>
 
 #include "GameMain.h"
 #include "combat/PlayerController.h"
 #include "combat/ai/CharacterAI.h"
+#include "combat/bosses/BossAbilityBehaviourTree.h"
+#include "combat/bosses/dracula/DraculaBossAI.h"
+#include "combat/bosses/rat/RatBossAI.h"
+#include "combat/bosses/zevide/PsychoBossAI.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
 #include "devtools/Duel.h"
@@ -194,5 +199,96 @@ void BM_WarmShot(benchmark::State& state) {
     engine::Engine::Reset();
 }
 BENCHMARK(BM_WarmShot)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- duels against the bosses ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<const char*, 3> kBosses = {"zevide", "dracula", "rat"};
+
+std::vector<BossAbilityBehaviourTreeBase*> AbilityTrees(CharacterAI* brain) {
+    if (auto* gas = dynamic_cast<PsychoBossAI*>(brain))
+        return {gas->defaultGasAI.get(), gas->damageGasAI.get(), gas->enemyGasAI.get()};
+    if (auto* dracula = dynamic_cast<DraculaBossAI*>(brain))
+        return {dracula->turnOffLightsTree.get(), dracula->teleportTree.get()};
+    if (auto* rat = dynamic_cast<RatBossAI*>(brain))
+        return {rat->defensiveLaserAI.get(), rat->specialAttackAI.get(), rat->attackAI.get()};
+    return {};
+}
+
+// A duel against the boss in its own level, past the countdown, the boss below every ability's health
+// threshold and both sides then invincible: its abilities keep coming for the whole run. As in the
+// duel above, Box2D alone steps a copy of the same world beside it (frame_per_box2d_step is the ratio;
+// the goal is at most 1.5), and allocations are counted over the measured frames; ability_uses counts
+// the uses completed meanwhile.
+void BM_BossDuelFrame(benchmark::State& state) {
+    const char* boss = kBosses[static_cast<size_t>(state.range(0))];
+    game::RegisterContent();
+    devtools::DuelConfig config;
+    config.seed = 1;
+    config.enemy = boss;
+    config.timeLimit = 1e9f;
+    engine::Ref<devtools::DuelReferee> referee = &devtools::Duel::Build(config);
+    while (!referee->FightStarted())
+        engine::Engine::Frame(kFrameTime);
+    PlayerController& bossCharacter = *referee->Character(devtools::DuelSide::Right);
+    bossCharacter.SetHealth(bossCharacter.BaseHealth * 2 / 5);
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right})
+        referee->Character(side)->Invincible = true;
+    uint64_t uses = 0;
+    for (BossAbilityBehaviourTreeBase* tree :
+         AbilityTrees(bossCharacter.Owner().GetComponent<CharacterAI>())) {
+        if (tree && tree->AbilityNode()) tree->AbilityNode()->OnSuccess().Subscribe([&uses] { ++uses; });
+    }
+    for (int i = 0; i < 600; ++i)
+        engine::Engine::Frame(kFrameTime);
+
+    double total = 0.0, worst = 0.0, box2d = 0.0;
+    int64_t frames = 0, box2dSteps = 0;
+    engine::Box2DReferenceWorld reference;
+    const float step = engine::Time::FixedDeltaTime();
+    uses = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        const double start = ThreadSeconds();
+        engine::Engine::Frame(kFrameTime);
+        const double seconds = ThreadSeconds() - start;
+        state.SetIterationTime(seconds);
+        total += seconds;
+        worst = std::max(worst, seconds);
+        counting = false;
+        if (frames % 30 == 0) {
+            reference.CopyGameWorld();
+            reference.Step(step);  // the copy's first step finds its contacts: not timed
+        } else {
+            const double b2start = ThreadSeconds();
+            reference.Step(step);
+            box2d += ThreadSeconds() - b2start;
+            ++box2dSteps;
+        }
+        ++frames;
+        counting = true;
+    }
+    counting = false;
+    const double mean = total / static_cast<double>(frames);
+    const double box2dMean = box2dSteps ? box2d / static_cast<double>(box2dSteps) : 0.0;
+    state.counters["mean_us"] = mean * 1e6;
+    state.counters["worst_us"] = worst * 1e6;
+    state.counters["box2d_step_us"] = box2dMean * 1e6;
+    state.counters["frame_per_box2d_step"] = box2dMean > 0.0 ? mean / box2dMean : 0.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["ability_uses"] = static_cast<double>(uses);
+    state.SetLabel(boss);
+    engine::Engine::Reset();
+}
+// 3600 frames: one minute of fight.
+BENCHMARK(BM_BossDuelFrame)
+    ->DenseRange(0, 2)
+    ->Iterations(3600)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -32,6 +32,7 @@ struct SimOptions {
     std::vector<std::string> weapons{"", ""};  // empty: the standard enemy's own weapon
     std::string enemy;                         // a boss on the right side
     bool window = false;
+    int width = 1280, height = 720;         // of the window
     std::optional<TouchMovementType> play;  // a person plays the left side
     std::string screenshot;
     int64_t screenshotFrame = 600;
@@ -63,6 +64,7 @@ const char* kUsage =
     "  --data DIR        data folder of that save (default: the game's own, as the game finds it)\n"
     "  --resources DIR   folder of the game's data assets (default: resources/ of the source tree)\n"
     "  --window          watch the matches in a window instead of running headless\n"
+    "  --size WxH        size of the window (default 1280x720)\n"
     "  --play swipe|tap  play the left side yourself in a window with the mouse as a finger: the left\n"
     "                    third of the window hops (swipe up or down there, or tap its upper or lower\n"
     "                    half), a touch elsewhere fires at that point; W and S hop too\n"
@@ -158,6 +160,14 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
         } else if (arg == "--screenshot-frame") {
             if (!value || !ParseNumber(value, o.screenshotFrame) || o.screenshotFrame < 1) {
                 return needs("a frame number from 1");
+            }
+            ++i;
+        } else if (arg == "--size") {
+            const char* x = value ? std::strchr(value, 'x') : nullptr;
+            const std::string w = x ? std::string(value, static_cast<size_t>(x - value)) : std::string();
+            if (!x || !ParseNumber(w.c_str(), o.width) || !ParseNumber(x + 1, o.height) || o.width < 64 ||
+                o.height < 64) {
+                return needs("WIDTHxHEIGHT, for example 1280x720");
             }
             ++i;
         } else if (arg == "--enemy") {

@@ -62,6 +62,9 @@ LaserMachine* BuildMachine(SceneObject& root, const char* beamColor) {
     Circle(*charge, 0.34f, "#ffd0c8", 17);
     look.startVFX = charge;
     look.particlesContainer = particles;
+    SceneObject* charging = Child(*particles, "Charge VFX");
+    Circle(*charging, 0.5f, "#ff8a7a90", 17);
+    look.chargeVFX = charging;
     SceneObject* hit = Child(root, "Hit VFX");
     Circle(*hit, 0.3f, "#fff0e0", 17);
     look.hitVFX = hit;

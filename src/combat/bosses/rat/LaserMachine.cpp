@@ -45,6 +45,7 @@ void LaserMachine::LaserMachineRenderer::Setup(LaserMachine& owner) {
     machine = &owner;
     if (startVFX) startVFX->SetActive(false);
     if (hitVFX) hitVFX->SetActive(false);
+    if (chargeVFX) chargeVFX->SetActive(false);
     if (AudioMngr::Audio* effects = chargeSound.clip ? Effects() : nullptr)
         chargeSource = effects->Play(chargeSound);
     if (lineRenderer) lineRenderer->Owner().SetActive(false);
@@ -92,6 +93,17 @@ void LaserMachine::LaserMachineRenderer::Step() {
     line->points[1] = {currentDistance, 0.0f};
     // A retracted beam is hidden until the next start shows it.
     if (!isShooting && std::abs(currentDistance) < 0.01f) line->Owner().SetActive(false);
+}
+
+void LaserMachine::LaserMachineRenderer::ShowCharge(float progress) {
+    engine::SceneObject* charge = chargeVFX.Get();
+    if (!charge) return;
+    const bool charging = progress >= 0.0f && !isShooting;
+    if (charge->ActiveSelf() != charging) charge->SetActive(charging);
+    if (charging) {
+        const float s = 0.2f + 0.8f * std::min(progress, 1.0f);
+        charge->SetLocalScale({s, s, 1.0f});
+    }
 }
 
 void LaserMachine::LaserMachineRenderer::HandleDeath() {
@@ -163,6 +175,9 @@ void LaserMachine::Tick() {
                                          : position + (startPosition - position) / away * step);
     }
     renderer.Step();
+    renderer.ShowCharge(startUp_.IsRunning() && secondsToStart > 0.0f
+                            ? (engine::Time::ScaledTime() - chargeStart_) / secondsToStart
+                            : -1.0f);
     if (canDamage) CheckDamage();
     if (shooting != shootingTrigger) {
         if (shooting) {
@@ -176,9 +191,8 @@ void LaserMachine::Tick() {
 
 void LaserMachine::Shoot() {
     if (startUp_.IsRunning()) return;
+    chargeStart_ = engine::Time::ScaledTime();
     startUp_ = StartRoutine(StartUp());
-    if (defensiveMode && defensiveCollider)
-        if (engine::SceneObject* wall = defensiveCollider->Owner().Parent()) wall->SetActive(true);
 }
 
 engine::Routine LaserMachine::StartUp() {
@@ -218,6 +232,9 @@ void LaserMachine::CheckDamage() {
         wall.SetLocalScale({1.0f + d, 1.0f, 1.0f});
         wall.SetRotation(origin->Rotation());
         wall.SetPosition({from + along * (d * 0.5f), 0.0f});
+        // Shown once it stands along the beam.
+        if (engine::SceneObject* holder = wall.Parent(); holder && !holder->ActiveSelf())
+            holder->SetActive(true);
     }
     renderer.UpdateRendererPosition(true, hit->point);
     if (PlayerController* character = hit->collider->Owner().GetComponentInParent<PlayerController>()) {

@@ -35,6 +35,8 @@ public:
         float targetDistance = 0.0f;
         float currentDistance = 0.0f;
         engine::Ref<engine::SceneObject> hitVFX, startVFX;
+        // Grows at the muzzle while the machine charges (shown from Shoot until the beam comes).
+        engine::Ref<engine::SceneObject> chargeVFX;
         bool isShooting = false;
         engine::Ref<engine::SceneObject> model;
         engine::Ref<engine::ParticleSystem> explosion, m_smokeTrail;
@@ -48,6 +50,8 @@ public:
         void Disable();
         void UpdateRendererPosition(bool hit, glm::vec2 point);
         void Step();
+        // The charge-up look: `progress` 0 to 1 while charging, below 0 when not charging.
+        void ShowCharge(float progress);
         void HandleDeath();
         void HandleDestruction();
     };
@@ -88,6 +92,7 @@ private:
     engine::Routine StartUp();
     engine::Routine DamageDelay();
     engine::RoutineHandle startUp_, damageDelay_;
+    float chargeStart_ = 0.0f;
     MatchEndSubscription matchEnd_;
     std::vector<engine::RaycastHit2D> hits_;  // reused by every cast
 };
