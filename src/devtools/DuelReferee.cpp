@@ -64,10 +64,16 @@ void DuelReferee::OnLoaded() {
         static_cast<PlayerInfo&>(*left) = *config_.playerBuild->info;
     }
     manager->playerCreator.asset = Creator("Player Character", config_.brainInfo, left);
-    manager->enemyCreator.asset = Creator("Enemy Character", config_.brainInfo, brain);
+    manager->enemyCreator.asset =
+        config_.enemyCreator ? config_.enemyCreator : Creator("Enemy Character", config_.brainInfo, brain);
     manager->playerWeapon.asset =
         config_.playerBuild ? config_.playerBuild->weapon : WeaponFor(config_.weapons[0], *brain);
     manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *brain);
+    if (config_.enemyCreator) {
+        const auto* tuned = dynamic_cast<const PlayerAIInfoBase*>(config_.enemyCreator->info.Get());
+        if (!tuned) throw std::runtime_error("The given enemy has no enemy tuning");
+        manager->enemyWeapon.asset = WeaponFor(config_.weapons[1], *tuned);
+    }
     if (!config_.enemy.empty()) {
         // A boss plays its own character, whose template carries its brain.
         const DuelBoss& boss = DuelBosses::Find(config_.enemy);
@@ -90,7 +96,8 @@ void DuelReferee::OnSetup() {
     PlayerController* right = Character(DuelSide::Right);
     // A duel is decided by its first death: nobody is offered a revive.
     for (PlayerController* side : {left, right}) {
-        if (auto* revivable = dynamic_cast<PlayerControllerWithRevive*>(side)) revivable->OnTryToRevive.Clear();
+        if (auto* revivable = dynamic_cast<PlayerControllerWithRevive*>(side))
+            revivable->OnTryToRevive.Clear();
     }
     // A boss keeps the brain its template gave it, so it always acts second.
     const bool rightFirst = (config_.seed & 1u) != 0 || !config_.enemy.empty();

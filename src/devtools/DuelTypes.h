@@ -1,11 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "combat/input/TouchMovementType.h"
 #include "devtools/DuelPlayerBuild.h"
+
+class CharacterCreatorInfo;
 
 namespace devtools {
 
@@ -21,6 +24,9 @@ struct DuelConfig {
     std::string brainInfo = "Data/Enemies/StandardEnemy";
     // A boss's name (DuelBosses) for the right side, in its own level; empty: the standard enemy.
     std::string enemy;
+    // When set, the right side is this enemy (a bounty's: its character with the tuned info, holding
+    // the info's weapon unless weapons[1] names one) instead of the brain's own.
+    std::shared_ptr<CharacterCreatorInfo> enemyCreator;
     // When set, the left side plays with the player's build (its values under the brain's tuning, its
     // weapon in place of weapons[0]).
     std::optional<DuelPlayerBuild> playerBuild;

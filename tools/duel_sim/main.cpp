@@ -19,9 +19,13 @@
 #include "devtools/Duel.h"
 #include "devtools/DuelBosses.h"
 #include "devtools/DuelWeapons.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/sdl/SdlBackend.h"
+#include "progression/bounty/BountiesDB.h"
+#include "progression/bounty/BountyAsset.h"
+#include "progression/bounty/BountyManager.h"
 
 namespace {
 
@@ -37,10 +41,13 @@ struct SimOptions {
     std::string screenshot;
     int64_t screenshotFrame = 600;
     bool table = false;
-    std::string resources;   // empty: the source tree's
-    std::string data;        // empty: the player's own data folder
-    bool build = false;      // the left side plays the player's build
-    bool touchDemo = false;  // a scripted person plays the left side by touch
+    std::string resources;  // empty: the source tree's
+    std::string data;       // empty: the player's own data folder
+    bool build = false;     // the left side plays the player's build
+    bool touchDemo = false;
+    int bountyWorld = -1, bountyIndex = -1;  // a bounty's enemy on the right side
+    bool rightNamed =
+        false;  // --weapons named the right side's weapon  // a scripted person plays the left side by touch
     int width = 1280, height = 720;
     bool help = false;
 };
@@ -57,6 +64,8 @@ const char* kUsage =
     "                    one name arms both (default: the standard enemy's own weapon)\n"
     "  --table           play every pairing of the --weapons (two or more) for --matches duels each,\n"
     "                    sides swapped every other pair, and print how often each beat each\n"
+    "  --bounty W.I      the right side is the enemy of bounty I of world W (0-based, as in\n"
+    "                    resources/Data/Bounties/BountiesDB.json): its character, tuning and weapon\n"
     "  --build           the left side plays the player's build from the save in the data folder: the\n"
     "                    player's values with the owned skills, the current weapon at its owned level\n"
     "                    (the save of a guest or of a player not signed in; --weapons then arms the\n"
@@ -121,6 +130,15 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
                 return needs("WIDTHxHEIGHT, for example 2400x1080");
             }
             ++i;
+        } else if (arg == "--bounty") {
+            const std::string place = value ? value : "";
+            const size_t dot = place.find('.');
+            if (dot == std::string::npos || !ParseNumber(place.substr(0, dot).c_str(), o.bountyWorld) ||
+                !ParseNumber(place.substr(dot + 1).c_str(), o.bountyIndex) || o.bountyWorld < 0 ||
+                o.bountyIndex < 0) {
+                return needs("WORLD.INDEX, for example 0.2");
+            }
+            ++i;
         } else if (arg == "--build") {
             o.build = true;
         } else if (arg == "--data") {
@@ -177,6 +195,7 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
         } else if (arg == "--weapons") {
             if (!value) return needs("one or two weapon names");
             o.weapons = SplitNames(value);
+            o.rightNamed = o.weapons.size() >= 2;
             if (o.weapons.size() == 1) o.weapons.push_back(o.weapons.front());
             for (const std::string& name : o.weapons) {
                 if (name.empty()) return needs("weapon names separated by a comma");
@@ -191,7 +210,11 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
         error = "--weapons needs one or two weapon names (more with --table)";
         return false;
     }
-    if (o.table && o.build) {
+    if (o.bountyWorld >= 0 && !o.enemy.empty()) {
+        error = "--bounty and --enemy both choose the right side";
+        return false;
+    }
+    if (o.table && (o.build || o.bountyWorld >= 0)) {
         error = "--table plays the catalogue's weapons only, not a build";
         return false;
     }
@@ -232,12 +255,23 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<engine::Backend> window;
     std::optional<devtools::DuelPlayerBuild> build;
+    std::shared_ptr<CharacterCreatorInfo> bountyEnemy;
     try {
         if (!options.resources.empty()) engine::Application::SetResourcesPath(options.resources);
         if (!options.data.empty()) engine::Application::SetPersistentDataPath(options.data);
         game::RegisterContent();
         if (!options.enemy.empty()) devtools::DuelBosses::Find(options.enemy);
         if (options.build) build = devtools::DuelPlayerBuild::FromLocalSave();
+        if (options.bountyWorld >= 0) {
+            const auto bounty = BountyManager::DB()->GetBounty(options.bountyWorld, options.bountyIndex);
+            if (!bounty)
+                throw std::invalid_argument(fmt::format("no bounty {}.{} in the catalogue",
+                                                        options.bountyWorld, options.bountyIndex));
+            bountyEnemy = bounty->GenerateCharacter();
+            if (!bountyEnemy) throw std::invalid_argument("the bounty names no enemy character");
+            // The bounty's own weapon, unless the right side's was named.
+            if (!options.rightNamed) options.weapons[1].clear();
+        }
         for (const std::string& weapon : options.weapons) {
             if (!weapon.empty()) devtools::DuelWeapons::Load(weapon);
         }
@@ -269,6 +303,7 @@ int main(int argc, char** argv) {
         config.enemy = options.enemy;
         config.playerControls = options.play;
         config.touchScript = options.touchDemo;
+        config.enemyCreator = bountyEnemy;
         config.playerBuild = build;
         devtools::DuelResult result;
         try {
