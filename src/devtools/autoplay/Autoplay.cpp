@@ -29,9 +29,9 @@
 #include "progression/xp/XPManager.h"
 #include "ui/ConfirmationMenu.h"
 #include "ui/UIAnimator.h"
-#include "ui/buttons/SelectableUILoader.h"
 #include "ui/bounty/BountySelectorScreen.h"
 #include "ui/bounty/BountySelectorUI.h"
+#include "ui/buttons/SelectableUILoader.h"
 #include "ui/menus/MainMenu.h"
 
 namespace devtools {
@@ -71,6 +71,13 @@ Autoplay& Autoplay::Start(int bounties, std::function<void(const std::string&)> 
 void Autoplay::OnCreated() {
     OnGameReadyEvents::InstanceOrNew();
     loaded_ = OnGameReadyEvents::SubscribeToLoad([this] { HandleMatchLoaded(); });
+}
+
+// The match's screens are looked for once a match, not on every frame.
+template <class T>
+T* Autoplay::Find(engine::Ref<T>& cache) {
+    if (!cache) cache = engine::Engine::FindObjectOfType<T>();
+    return cache.Get();
 }
 
 void Autoplay::HandleMatchLoaded() {
@@ -174,7 +181,7 @@ void Autoplay::Tick() {
     }
 
     // The revive dialog: one of the offers shown, or the refusal, picked with the seeded random numbers.
-    if (auto* revive = engine::Engine::FindObjectOfType<ReviveScreen>();
+    if (auto* revive = Find(revive_);
         revive && revive->Prompting() && revive->dialog && Settled(revive->dialog->animator.Get())) {
         std::vector<engine::Button*> choices;
         auto offered = [&](const engine::Ref<UIAnimator>& anim, engine::Button* button) {
@@ -183,7 +190,8 @@ void Autoplay::Tick() {
         };
         offered(revive->freeBtnAnim, revive->freeBtn.Get());
         offered(revive->adBtnAnim, revive->adBtn.Get());
-        if (revive->gemsBtn) offered(revive->gemsBtnAnim, revive->gemsBtn->Owner().GetComponent<engine::Button>());
+        if (revive->gemsBtn)
+            offered(revive->gemsBtnAnim, revive->gemsBtn->Owner().GetComponent<engine::Button>());
         if (!revive->tryingToRevive) choices.push_back(revive->dialog->m_cancelButton.Get());
         if (!choices.empty() && !revive->tryingToRevive)
             Press(choices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))]);
@@ -193,7 +201,7 @@ void Autoplay::Tick() {
     // A fight that goes on too long is left as a player would: pause, then leave.
     if (match->startTime >= 0.0f && !match->AlreadyCompleted() &&
         engine::Time::ScaledTime() - match->startTime > fightLimit) {
-        if (auto* pause = engine::Engine::FindObjectOfType<PauseMenu>()) {
+        if (auto* pause = Find(pause_)) {
             if (pause->IsShowing() && !pause->animator->Animating()) {
                 Press(pause->cancelButton.Get());
             } else if (!pause->IsShowing()) {
@@ -205,7 +213,7 @@ void Autoplay::Tick() {
 
     // The reward screens: the money is claimed or (one time in three) doubled by the video; the
     // bonus gems are taken by the video or (one time in two) skipped.
-    auto* result = engine::Engine::FindObjectOfType<AfterGameScreenBounty>();
+    auto* result = Find(result_);
     if (!result) return;
     if (UnlockMoneyScreen* money = result->moneyScreen.Get();
         money && Settled(money->m_showAnim.Get()) && !money->alreadyUnlocked && !money->watchingAd) {

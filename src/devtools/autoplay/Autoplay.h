@@ -13,7 +13,10 @@
 namespace engine {
 class Button;
 }
+class AfterGameScreenBounty;
+class PauseMenu;
 class PlayerController;
+class ReviveScreen;
 
 namespace devtools {
 
@@ -59,6 +62,12 @@ private:
     void Report();
     void Stop(bool success);
 
+    template <class T>
+    T* Find(engine::Ref<T>& cache);
+
+    engine::Ref<ReviveScreen> revive_;
+    engine::Ref<PauseMenu> pause_;
+    engine::Ref<AfterGameScreenBounty> result_;
     Outcome outcome_;
     AutoplaySpender spender_;
     bool inMatch_ = false;

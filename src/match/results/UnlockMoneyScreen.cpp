@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "match/results/UnlockMoneyScreen.h"
 
 #include "app/services/AdsManager.h"
@@ -35,7 +37,7 @@ mpz_class UnlockMoneyScreen::RewardedAmount() {
 }
 
 std::string UnlockMoneyScreen::Format(const mpz_class& value) const {
-    return "$" + UnlockBalanceScreen::Format(value);
+    return fmt::format("${}", UnlockBalanceScreen::Format(value));
 }
 
 Utilities::Shopping::UserMoneyManagement* UnlockMoneyScreen::Balance() const {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "ui/bounty/BountySelectorUI.h"
 
 #include "app/ColorHelper.h"
@@ -26,7 +28,8 @@ void BountySelectorUI::Setup(std::shared_ptr<BountyAsset> shown, std::function<v
         bounty->Reward(),
         [self](const mpz_class& earnings) {
             if (self && self->priceText)
-                self->priceText->text = "$" + Utilities::Math::CustomMath::BigToString(earnings);
+                self->priceText->text =
+                    fmt::format("${}", Utilities::Math::CustomMath::BigToString(earnings));
         },
         {});
     auto icons = [](engine::SceneObject* container, const engine::Template& icon, int count,
