@@ -48,7 +48,6 @@ struct SimOptions {
     int bountyWorld = -1, bountyIndex = -1;  // a bounty's enemy on the right side
     bool rightNamed =
         false;  // --weapons named the right side's weapon  // a scripted person plays the left side by touch
-    int width = 1280, height = 720;
     bool help = false;
 };
 
@@ -79,7 +78,6 @@ const char* kUsage =
     "                    half), a touch elsewhere fires at that point; W and S hop too\n"
     "  --touch-demo swipe|tap  a scripted person plays the left side through the touch input alone\n"
     "                    (taps on the enemy's head, hops by tap or swipe), headless or with --window\n"
-    "  --size WxH        window size (default 1280x720)\n"
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
@@ -121,14 +119,6 @@ bool Parse(int argc, char** argv, SimOptions& o, std::string& error) {
             if (mode != "swipe" && mode != "tap") return needs("swipe or tap");
             o.play = mode == "swipe" ? TouchMovementType::Swipe : TouchMovementType::Tap;
             o.touchDemo = true;
-            ++i;
-        } else if (arg == "--size") {
-            const std::string size = value ? value : "";
-            const size_t x = size.find('x');
-            if (x == std::string::npos || !ParseNumber(size.substr(0, x).c_str(), o.width) ||
-                !ParseNumber(size.substr(x + 1).c_str(), o.height) || o.width < 64 || o.height < 64) {
-                return needs("WIDTHxHEIGHT, for example 2400x1080");
-            }
             ++i;
         } else if (arg == "--bounty") {
             const std::string place = value ? value : "";
