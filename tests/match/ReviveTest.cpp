@@ -221,6 +221,8 @@ class DialogAnswers : public ReviveTest, public testing::WithParamInterface<Answ
 // The prompt slows the game for one second of game time, restores it and asks; the answer resumes the
 // fight (revived) or ends it (refused), and the enemy stands still for 0.75 s either way.
 TEST_P(DialogAnswers, BothWaysWithTheTimeScale) {
+    int announced = 0;  // a listener of the revives from before the match (the revive achievement)
+    RevivesManager::Instance().OnRevive.Subscribe([&](int) { ++announced; });
     GameManagerBounty& match = Fight();
     bool lost = false;
     match.OnComplete.Subscribe([&](bool win) { lost = !win; });
@@ -251,6 +253,7 @@ TEST_P(DialogAnswers, BothWaysWithTheTimeScale) {
         EXPECT_TRUE(lost);
         EXPECT_EQ(Counters(), "0/0/0/0 since 2147483647");
     }
+    EXPECT_EQ(announced, GetParam().takeFree ? 1 : 0);
     EXPECT_FALSE(screen->Prompting());
     EXPECT_FALSE(screen->dialog->IsShowing());
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

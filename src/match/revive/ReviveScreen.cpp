@@ -31,8 +31,8 @@ void ShowNow(const engine::Ref<UIAnimator>& anim) {
 }  // namespace
 
 void ReviveScreen::OnFirstTick() {
-    RevivesManager& revives = RevivesManager::Instance();
-    revives.OnRevive.Clear();
+    // The screen's own event; the manager's belongs to its listeners (the revive achievement).
+    OnRevive.Clear();
     manager_ = GameManagerBase::InstanceBase();
     GameManagerBase* manager = manager_.Get();
     if (!manager) return;
