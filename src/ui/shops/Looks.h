@@ -1,4 +1,5 @@
 #pragma once
+#include <fmt/format.h>
 #include <gmpxx.h>
 
 #include <string>
@@ -21,7 +22,7 @@ inline void SetLook(const engine::Ref<UIAnimator>& look, bool show) {
 }
 
 inline std::string MoneyPrice(const mpz_class& cost) {
-    return "$" + Utilities::Shopping::MoneyHelper::CurrencyFormat(cost);
+    return fmt::format("${}", Utilities::Shopping::MoneyHelper::CurrencyFormat(cost));
 }
 
 }  // namespace shops

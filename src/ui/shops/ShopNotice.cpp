@@ -1,11 +1,13 @@
 #include "ui/shops/ShopNotice.h"
 
+#include <fmt/format.h>
+
 #include "app/SingleInstance.h"
 #include "platform/core/Log.h"
 #include "platform/localization/Localization.h"
 
 void ShopNotice::Post(const std::string& textId) {
-    engine::Log::Warning("Shop: " + engine::Localization::Get(textId));
+    engine::Log::Warning(fmt::format("Shop: {}", engine::Localization::Get(textId)));
     if (ShopNotice* notice = Instance()) notice->Show(textId);
 }
 

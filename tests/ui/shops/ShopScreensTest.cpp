@@ -274,6 +274,22 @@ TEST_F(ShopScreensTest, TheDialogWaitsForThePurchaseAndAFailureChangesNothing) {
     EXPECT_FALSE(window->purchaseLoader->IsLoading());
     EXPECT_FALSE(MenuNavigation::Instance()->PauseNavigation);
 
+    // Opened twice: only the latest purchase runs.
+    std::vector<std::string> ran;
+    window->Show(10, [&](std::function<void()> done, std::function<void()>) {
+        ran.push_back("first");
+        done();
+    });
+    window->Show(20, [&](std::function<void()> done, std::function<void()>) {
+        ran.push_back("second");
+        done();
+    });
+    Frames(20);
+    ClickButton(window->menu->m_acceptButton.Get());
+    Frames(20);
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_FALSE(window->menu->IsShowing());
+
     // The purchase of a skin whose save fails.
     SetBalances(0, 100);
     const std::string before = SkinsUserManager::Instance().CurrentSkinId;
