@@ -1,5 +1,7 @@
 #include "devtools/UiDemoToolkit.h"
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -220,7 +222,7 @@ FormValidatorsMngr* FormRow(SceneObject& parent, const std::string& name, float 
 UINotification* ToastWidget(SceneObject& parent, int index) {
     constexpr float kHeader = 72, kContent = 96;
     engine::RectTransform* rt =
-        Element(parent, "Toast " + std::to_string(index), TopLeft({0, 0}, {640, kHeader + kContent}));
+        Element(parent, fmt::format("Toast {}", index), TopLeft({0, 0}, {640, kHeader + kContent}));
     auto* toast = rt->Owner().AddComponent<UINotification>();
     toast->rt = rt;
     toast->anim = Fading(rt->Owner(), 0.2f);
@@ -327,8 +329,9 @@ MenuBase* BuildToolkitMenu(SceneObject& root, Say say) {
             [respond, nameRef, say] {
                 respond();
                 const std::string who = nameRef ? nameRef->Text() : "";
-                CommonNotifications::Valid("Welcome, " + who, "Your account is ready.", 4, true, "", {});
-                say("signed up " + who);
+                CommonNotifications::Valid(fmt::format("Welcome, {}", who), "Your account is ready.", 4, true,
+                                           "", {});
+                say(fmt::format("signed up {}", who));
             },
             45);
     });
@@ -371,7 +374,7 @@ MenuBase* BuildToolkitMenu(SceneObject& root, Say say) {
         auto* g = row->Owner().AddComponent<DemoSlotGroup>();
         g->interchangeable = interchangeable;
         for (int i = 0; i < count; ++i) {
-            engine::Image* back = Panel(row->Owner(), groupName + " " + std::to_string(i + 1),
+            engine::Image* back = Panel(row->Owner(), fmt::format("{} {}", groupName, i + 1),
                                         TopLeft({i * 150.0f + 10, 10}, {130, 130}), kFieldBack);
             auto* slot = back->Owner().AddComponent<DemoSlot>();
             slot->icon = Panel(back->Owner(), "Icon", Place::Fill(20), kText);

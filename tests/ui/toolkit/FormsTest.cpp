@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -127,8 +129,8 @@ TEST_F(FormsTest, PasswordRulesCountLengthFirstThenCharacters) {
         {"Abcd efg1", false, "passwordCharsValidator"},  // a space
         {"ABCDEFG1", false, "passwordCharsValidator"},   // no lower-case letter
         {"Abc😀😀1", true, ""},                            // the two emoji are four UTF-16 units
-        {"Ab1" + std::string(98, 'x'), false, "passwordLengthValidator"},  // 101
-        {"Ab1" + std::string(97, 'x'), true, ""},                          // 100
+        {fmt::format("Ab1{}", std::string(98, 'x')), false, "passwordLengthValidator"},  // 101
+        {fmt::format("Ab1{}", std::string(97, 'x')), true, ""},                          // 100
     };
     for (const Case& c : cases) {
         f.input->SetText(c.password);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,7 +40,7 @@ protected:
         Frames(1);
     }
     GemGroup* Group(const std::string& name, glm::vec2 at, bool interchangeable) {
-        engine::Image* back = AddImage(*root, "Group " + name, at, at + glm::vec2(900, 300));
+        engine::Image* back = AddImage(*root, fmt::format("Group {}", name), at, at + glm::vec2(900, 300));
         back->raycastTarget = false;
         auto* group = back->Owner().AddComponent<GemGroup>();
         group->interchangeable = interchangeable;
