@@ -27,7 +27,7 @@ const Color kDanger = Color::FromHex("#d0503c");
 
 // A row of icons, filled by the card: centred, evenly spaced.
 SceneObject& IconRow(SceneObject& card, const std::string& name, glm::vec2 position) {
-    SceneObject& row = Element(card, name, Place::Centre({380, 40}, position))->Owner();
+    SceneObject& row = Element(card, name, Place::Centre({190, 40}, position))->Owner();
     auto* layout = row.AddComponent<engine::HorizontalLayoutGroup>();
     layout->SetSpacing(12);
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -60,16 +60,16 @@ void BuildBountyCard(SceneObject& root) {
     engine::Label* name = Text(body, "Name", {{0, 1}, {1, 1}, {0, -365}, {-40, 60}}, "", 40, kText);
     name->bold = true;
     card->nameLoc = Localize(*name, "");
-    engine::Label* price = Text(body, "Price", {{0, 0}, {1, 0}, {0, 190}, {-40, 80}}, "$--", 64, kAccent);
+    engine::Label* price = Text(body, "Price", {{0, 0}, {1, 0}, {0, 130}, {-40, 80}}, "$--", 64, kAccent);
     price->bold = true;
     card->priceText = price;
-    engine::Label* reward = LocalText(body, "Reward", {{0, 0}, {1, 0}, {0, 245}, {-40, 40}},
+    engine::Label* reward = LocalText(body, "Reward", {{0, 0}, {1, 0}, {0, 185}, {-40, 40}},
                                       "bounty.card.reward", "Reward", 28, kMuted);
-    card->famePointsContainer = &IconRow(body, "Fame Points", {0, -45});
-    card->difficultyContainer = &IconRow(body, "Difficulty", {0, -100});
+    card->famePointsContainer = &IconRow(body, "Fame Points", {-100, -95});
+    card->difficultyContainer = &IconRow(body, "Difficulty", {100, -95});
     card->famePointsTemplate = engine::Template("Bounty Fame Icon");
     card->difficultyTemplate = engine::Template("Bounty Difficulty Icon");
-    engine::Image* divider = Panel(body, "Divider", {{0, 0}, {1, 0}, {0, 140}, {-80, 4}}, kMuted);
+    engine::Image* divider = Panel(body, "Divider", {{0, 0}, {1, 0}, {0, 85}, {-80, 4}}, kMuted);
     divider->raycastTarget = false;
     engine::Image* ribbon = Panel(body, "New", {{1, 1}, {1, 1}, {-70, -40}, {150, 56}}, kAccent);
     ribbon->raycastTarget = false;
@@ -77,7 +77,7 @@ void BuildBountyCard(SceneObject& root) {
                                           30, Color::FromHex("#1a1206"));
     ribbonText->bold = true;
     card->newTextContainer = &ribbon->Owner();
-    engine::Label* accepted = LocalText(body, "Hint", {{0, 0}, {1, 0}, {0, 50}, {-40, 40}},
+    engine::Label* accepted = LocalText(body, "Hint", {{0, 0}, {1, 0}, {0, 45}, {-40, 40}},
                                         "bounty.card.pick", "Tap to take it", 28, kMuted);
 
     // The chosen card lights its frame.
@@ -95,11 +95,11 @@ void BuildBountyCard(SceneObject& root) {
     tint->acceptedText = accepted;
     tint->dividers = {divider};
     tint->image = portrait;
-    tint->defaultTint = {kCard, {}, kText, kMuted, kDanger, kMuted, Color::White()};
-    tint->mediumTint = {Color::FromHex("#4a3c1c"), {},    kText,         kFame,
-                        Color::FromHex("#f08c30"), kFame, Color::White()};
-    tint->dangerTint = {Color::FromHex("#4a1c1c"), {},      kText,         kDanger,
-                        Color::FromHex("#ff4a3a"), kDanger, Color::White()};
+    tint->defaultTint = {kCard, {}, kText, kMuted, kDanger, kMuted, Color::FromHex("#5a6e84")};
+    tint->mediumTint = {Color::FromHex("#4a3c1c"), {}, kText, kFame, Color::FromHex("#f08c30"), kFame,
+                        Color::FromHex("#8a7a50")};
+    tint->dangerTint = {Color::FromHex("#4a1c1c"), {}, kText, kDanger, Color::FromHex("#ff4a3a"), kDanger,
+                        Color::FromHex("#8a5050")};
 }
 
 void BuildBountySelector(SceneObject& root) {

@@ -86,11 +86,11 @@ void BuildCurrentBounty(SceneObject& root) {
     tint->background = background;
     tint->texts = {name};
     tint->image = portrait;
-    tint->defaultTint = {kPanel, {}, kText, kMuted, kDanger, kMuted, Color::White()};
-    tint->mediumTint = {Color::FromHex("#3a3020"), {},    kText,         kFame,
-                        Color::FromHex("#f08c30"), kFame, Color::White()};
-    tint->dangerTint = {Color::FromHex("#3a1c1c"), {},      kText,         kDanger,
-                        Color::FromHex("#ff4a3a"), kDanger, Color::White()};
+    tint->defaultTint = {kPanel, {}, kText, kMuted, kDanger, kMuted, Color::FromHex("#5a6e84")};
+    tint->mediumTint = {Color::FromHex("#3a3020"), {}, kText, kFame, Color::FromHex("#f08c30"), kFame,
+                        Color::FromHex("#8a7a50")};
+    tint->dangerTint = {Color::FromHex("#3a1c1c"), {}, kText, kDanger, Color::FromHex("#ff4a3a"), kDanger,
+                        Color::FromHex("#8a5050")};
 }
 
 // A sticker: the outline of the bounty, filled with its portrait and name once beaten.
