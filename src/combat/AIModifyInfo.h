@@ -2,9 +2,12 @@
 #include <memory>
 
 #include "combat/OverrideValues.h"
+#include "combat/bosses/dracula/DraculaAIInfo.h"
 #include "combat/bosses/machinist/MachinistBossInfo.h"
 #include "combat/bosses/pulse/PulseAIInfo.h"
+#include "combat/bosses/rat/RatAIInfo.h"
 #include "combat/bosses/scientist/ScientistBossInfo.h"
+#include "combat/bosses/zevide/ZevideZerizuvivInfo.h"
 
 class PlayerAIInfoBase;
 
@@ -32,8 +35,16 @@ public:
     Rate movementSpeed;
     // Boss ability records, each applied to an asset of its boss's kind only (they have no active flag
     // of their own: an active modifier replaces the matching abilities' values).
+    ZevideZerizuvivInfo::GasAbility psycho_selfGasAbility;
+    ZevideZerizuvivInfo::GasAbility psycho_throwGasAbility;
+    ZevideZerizuvivInfo::GasDamageAbility psycho_damageGasAbility;
+    RatAIInfo::AttackLasers viradoz_attackLasers;
+    RatAIInfo::AttackLasers viradoz_sepecialAttackLasers;
+    RatAIInfo::DefensiveLasers viradoz_defensiveLasers;
     PulseAIInfo::ShieldAbility pulse_shield;
     ChangeWeaponsTreeAI_Ability pulse_changeWeapons;
+    TurnOffLightsAbility dracula_turnOffLights;
+    DraculaTeleportAbility dracula_teleport;
     ScientistBossInfo::GlueTurretAbility scientist_glueTurret;
     ScientistBossInfo::WaterLevelAbility scientist_waterLevel;
     MachinistBossInfo::SpeedUpTrainAbility machinist_speedUpTrain;
@@ -56,8 +67,16 @@ public:
         v("reloadTimeMultiplier", reloadTimeMultiplier);
         v("damageMultiplier", damageMultiplier);
         v("movementSpeed", movementSpeed);
+        v("psycho_selfGasAbility", psycho_selfGasAbility);
+        v("psycho_throwGasAbility", psycho_throwGasAbility);
+        v("psycho_damageGasAbility", psycho_damageGasAbility);
+        v("viradoz_attackLasers", viradoz_attackLasers);
+        v("viradoz_sepecialAttackLasers", viradoz_sepecialAttackLasers);
+        v("viradoz_defensiveLasers", viradoz_defensiveLasers);
         v("pulse_shield", pulse_shield);
         v("pulse_changeWeapons", pulse_changeWeapons);
+        v("dracula_turnOffLights", dracula_turnOffLights);
+        v("dracula_teleport", dracula_teleport);
         v("scientist_glueTurret", scientist_glueTurret);
         v("scientist_waterLevel", scientist_waterLevel);
         v("machinist_speedUpTrain", machinist_speedUpTrain);

@@ -2,9 +2,6 @@
 
 #include "combat/PlayerInfo.h"
 #include "combat/ai/PlayerAIInfoBase.h"
-#include "combat/bosses/machinist/MachinistBossInfo.h"
-#include "combat/bosses/pulse/PulseAIInfo.h"
-#include "combat/bosses/scientist/ScientistBossInfo.h"
 #include "combat/weapons/WeaponInfo.h"
 #include "combat/weapons/WeaponInfoAutomatic.h"
 #include "combat/weapons/WeaponInfoBazooka.h"
@@ -21,7 +18,4 @@ void RegisterCombatAssets() {
     AssetTypes::Register<WeaponInfoShotgun>("WeaponInfoShotgun");
     AssetTypes::Register<WeaponsInCharacterDB>("WeaponsInCharacterDB");
     AssetTypes::Register<PlayerAIInfoBase>("PlayerAIInfoBase");
-    AssetTypes::Register<ScientistBossInfo>("ScientistBossInfo");
-    AssetTypes::Register<PulseAIInfo>("PulseAIInfo");
-    AssetTypes::Register<MachinistBossInfo>("MachinistBossInfo");
 }

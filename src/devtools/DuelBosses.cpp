@@ -15,6 +15,9 @@ const std::vector<DuelBoss>& All() {
         {"zevide", "Data/Levels/GasBoss", "Data/Enemies/ZevideZerizuviv", "Zevide Zerizuviv"},
         {"dracula", "Data/Levels/DraculaBoss", "Data/Enemies/Dracula", "Dracula"},
         {"rat", "Data/Levels/RatBoss", "Data/Enemies/RatBoss", "Rat Boss"},
+        {"scientist", "Data/Levels/ScientistBoss", "Data/Enemies/Scientist", "Scientist Character"},
+        {"pulse", "Data/Levels/PulseBoss", "Data/Enemies/Pulse", "Pulse Character"},
+        {"machinist", "Data/Levels/MachinistBoss", "Data/Enemies/Machinist", "Machinist Character"},
     };
     return bosses;
 }

@@ -6,9 +6,12 @@
 #include "FieldsText.h"
 #include "combat/AIModifyInfo.h"
 #include "combat/ai/PlayerAIInfoBase.h"
+#include "combat/bosses/dracula/DraculaAIInfo.h"
 #include "combat/bosses/machinist/MachinistBossInfo.h"
 #include "combat/bosses/pulse/PulseAIInfo.h"
+#include "combat/bosses/rat/RatAIInfo.h"
 #include "combat/bosses/scientist/ScientistBossInfo.h"
+#include "combat/bosses/zevide/ZevideZerizuvivInfo.h"
 #include "platform/core/AssetDatabase.h"
 
 namespace combattest {
@@ -157,6 +160,23 @@ AIModifyInfo BossModifier() {
         a.healthPercentageToActivate = 0.25f;
         a.probability = 0.125f;  // never copied
     };
+    shared(m.psycho_selfGasAbility, 0.5f);
+    m.psycho_selfGasAbility.emitTime = 0.5f;
+    m.psycho_selfGasAbility.position = {9, 9, 9};  // never copied
+    shared(m.psycho_throwGasAbility, 0.75f);
+    m.psycho_throwGasAbility.emitTime = 0.75f;
+    shared(m.psycho_damageGasAbility, 1.0f);
+    m.psycho_damageGasAbility.emitTime = 1.0f;
+    m.psycho_damageGasAbility.damagePerSecond = 250.0f;
+    shared(m.viradoz_attackLasers, 8.5f);
+    m.viradoz_attackLasers.damagePerSecond = 11;
+    m.viradoz_attackLasers.health = 12;
+    shared(m.viradoz_sepecialAttackLasers, 9.5f);
+    m.viradoz_sepecialAttackLasers.damagePerSecond = 13;
+    m.viradoz_sepecialAttackLasers.health = 14;
+    m.viradoz_sepecialAttackLasers.laserTemplate = "Other Laser";  // never copied
+    shared(m.viradoz_defensiveLasers, 10.5f);
+    m.viradoz_defensiveLasers.health = 15;
     shared(m.pulse_shield, 1.5f);
     m.pulse_shield.maxActiveTime = 2.5f;
     m.pulse_shield.health = 4321;
@@ -165,6 +185,13 @@ AIModifyInfo BossModifier() {
     m.pulse_changeWeapons.maxSecondaryWeaponTime = 3.5f;
     m.pulse_changeWeapons.maxSecondaryWeaponShots = 7;
     m.pulse_changeWeapons.secondaryWeapon.path = "Data/Weapons/Rifle";
+    shared(m.dracula_turnOffLights, 6.5f);
+    m.dracula_turnOffLights.duration = 2.75f;
+    shared(m.dracula_teleport, 7.5f);
+    m.dracula_teleport.duration = 1.75f;
+    m.dracula_teleport.timeBetweenTeleports = 0.2f;
+    m.dracula_teleport.ignoreEnemyBullets = true;
+    m.dracula_teleport.vfx = "Other Effect";  // never copied
     shared(m.scientist_glueTurret, 3.5f);
     m.scientist_glueTurret.shootAtPlatforms = true;
     m.scientist_glueTurret.bulletSpeed = 9.0f;
@@ -196,6 +223,20 @@ TEST_F(CombatTest, AnActiveModifierTunesTheAbilitiesOfItsBossKindOnly) {
         std::function<void(const PlayerAIInfoBase& copy, const PlayerAIInfoBase& asset)> expect;
     };
     const Case cases[] = {
+        {"ZevideZerizuviv",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const ZevideZerizuvivInfo&>(c);
+             const auto& asset = dynamic_cast<const ZevideZerizuvivInfo&>(a);
+             ExpectShared(copy.coverAbility, asset.coverAbility, 0.5f);
+             EXPECT_EQ(copy.coverAbility.emitTime, 0.5f);
+             EXPECT_EQ(copy.coverAbility.position, asset.coverAbility.position);
+             ExpectShared(copy.coverEnemyAbility, asset.coverEnemyAbility, 0.75f);
+             EXPECT_EQ(copy.coverEnemyAbility.emitTime, 0.75f);
+             ExpectShared(copy.damageAbility, asset.damageAbility, 1.0f);
+             EXPECT_EQ(copy.damageAbility.emitTime, 1.0f);
+             EXPECT_EQ(copy.damageAbility.damagePerSecond, 250.0f);
+             EXPECT_EQ(copy.damageAbility.gas, asset.damageAbility.gas);
+         }},
         {"Pulse",
          [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
              const auto& copy = dynamic_cast<const PulseAIInfo&>(c);
@@ -208,6 +249,32 @@ TEST_F(CombatTest, AnActiveModifierTunesTheAbilitiesOfItsBossKindOnly) {
              EXPECT_EQ(copy.changeWeaponsAbility.maxSecondaryWeaponTime, 3.5f);
              EXPECT_EQ(copy.changeWeaponsAbility.maxSecondaryWeaponShots, 7);
              EXPECT_EQ(copy.changeWeaponsAbility.secondaryWeapon.path, "Data/Weapons/Rifle");
+         }},
+        {"Dracula",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const DraculaAIInfo&>(c);
+             const auto& asset = dynamic_cast<const DraculaAIInfo&>(a);
+             ExpectShared(copy.turnOffLightsAbility, asset.turnOffLightsAbility, 6.5f);
+             EXPECT_EQ(copy.turnOffLightsAbility.duration, 2.75f);
+             ExpectShared(copy.teleportAbility, asset.teleportAbility, 7.5f);
+             EXPECT_EQ(copy.teleportAbility.duration, 1.75f);
+             EXPECT_EQ(copy.teleportAbility.timeBetweenTeleports, 0.2f);
+             EXPECT_TRUE(copy.teleportAbility.ignoreEnemyBullets);
+             EXPECT_EQ(copy.teleportAbility.vfx, asset.teleportAbility.vfx);
+         }},
+        {"RatBoss",
+         [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
+             const auto& copy = dynamic_cast<const RatAIInfo&>(c);
+             const auto& asset = dynamic_cast<const RatAIInfo&>(a);
+             ExpectShared(copy.attackAbility, asset.attackAbility, 8.5f);
+             EXPECT_EQ(copy.attackAbility.damagePerSecond, 11u);
+             EXPECT_EQ(copy.attackAbility.health, 12u);
+             ExpectShared(copy.specialAttackAbility, asset.specialAttackAbility, 9.5f);
+             EXPECT_EQ(copy.specialAttackAbility.damagePerSecond, 13u);
+             EXPECT_EQ(copy.specialAttackAbility.health, 14u);
+             EXPECT_EQ(copy.specialAttackAbility.laserTemplate, asset.specialAttackAbility.laserTemplate);
+             ExpectShared(copy.defensiveAbility, asset.defensiveAbility, 10.5f);
+             EXPECT_EQ(copy.defensiveAbility.health, 15u);
          }},
         {"Scientist",
          [](const PlayerAIInfoBase& c, const PlayerAIInfoBase& a) {
@@ -271,7 +338,19 @@ TEST_F(CombatTest, AnAbilityIgnoresAModifierRecordOfAnotherKind) {
     ChangeWeaponsTreeAI_Ability weapons;
     BossAbility plain;
     plain.cooldown = 42.0f;
-    for (BossAbility* ability : std::initializer_list<BossAbility*>{&water, &train, &shield, &weapons}) {
+    RatAIInfo::AttackLasers attack;
+    RatAIInfo::DefensiveLasers defensive;
+    TurnOffLightsAbility lights;
+    DraculaTeleportAbility teleport;
+    ZevideZerizuvivInfo::GasDamageAbility damageGas;
+    ZevideZerizuvivInfo::GasAbility coverGas;
+    ZevideZerizuvivInfo::GasAbility plainGas;  // a damage gas takes no plain gas's record
+    plainGas.cooldown = 42.0f;
+    damageGas.ModifyBossAbility(plainGas);
+    EXPECT_EQ(damageGas.cooldown, 10.0f);
+    for (BossAbility* ability :
+         std::initializer_list<BossAbility*>{&water, &train, &shield, &weapons, &damageGas, &coverGas,
+                                             &lights, &teleport, &attack, &defensive}) {
         ability->ModifyBossAbility(plain);
         EXPECT_EQ(ability->cooldown, 10.0f);
     }

@@ -43,7 +43,8 @@ TEST_P(BossDuelTest, HundredSeededDuelsEndWithAWinnerAndReplayExactly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest, testing::Values("zevide", "dracula", "rat"),
+INSTANTIATE_TEST_SUITE_P(Bosses, BossDuelTest,
+                         testing::Values("zevide", "dracula", "rat", "scientist", "pulse", "machinist"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

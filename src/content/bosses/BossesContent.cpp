@@ -1,7 +1,10 @@
 #include "content/bosses/BossesContent.h"
 
 #include "combat/bosses/dracula/DraculaAIInfo.h"
+#include "combat/bosses/machinist/MachinistBossInfo.h"
+#include "combat/bosses/pulse/PulseAIInfo.h"
 #include "combat/bosses/rat/RatAIInfo.h"
+#include "combat/bosses/scientist/ScientistBossInfo.h"
 #include "combat/bosses/zevide/ZevideZerizuvivInfo.h"
 #include "platform/core/AssetDatabase.h"
 
@@ -12,6 +15,9 @@ void RegisterBossAssets() {
     AssetTypes::Register<ZevideZerizuvivInfo>("ZevideZerizuvivInfo");
     AssetTypes::Register<DraculaAIInfo>("DraculaAIInfo");
     AssetTypes::Register<RatAIInfo>("RatAIInfo");
+    AssetTypes::Register<ScientistBossInfo>("ScientistBossInfo");
+    AssetTypes::Register<PulseAIInfo>("PulseAIInfo");
+    AssetTypes::Register<MachinistBossInfo>("MachinistBossInfo");
 }
 
 void RegisterBossesContent() {
@@ -19,6 +25,9 @@ void RegisterBossesContent() {
     RegisterZevideTemplates();
     RegisterDraculaTemplates();
     RegisterRatTemplates();
+    RegisterScientistTemplates();
+    RegisterPulseTemplates();
+    RegisterMachinistTemplates();
 }
 
 }  // namespace content

@@ -10,5 +10,8 @@ void RegisterBossAssets();
 void RegisterZevideTemplates();
 void RegisterDraculaTemplates();
 void RegisterRatTemplates();
+void RegisterScientistTemplates();
+void RegisterPulseTemplates();
+void RegisterMachinistTemplates();
 
 }  // namespace content

@@ -13,8 +13,6 @@ void RegisterCombatContent() {
     RegisterWeaponTemplates();
     RegisterBulletTemplates();
     RegisterInputTemplates();
-    RegisterScientistTemplates();
-    RegisterMachinistTemplates();
 }
 
 }  // namespace content

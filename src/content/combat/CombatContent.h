@@ -19,8 +19,6 @@ void RegisterCharacterTemplates();
 void RegisterWeaponTemplates();
 void RegisterBulletTemplates();
 void RegisterInputTemplates();
-void RegisterScientistTemplates();
-void RegisterMachinistTemplates();
 
 // The duel's arena on a level's root: the view, the walls, both stacks and both spawners. Boss levels
 // build their own pieces over it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/audio/ClipInfo.h"
 #include "app/audio/ClipInfoAsset.h"
+#include "combat/bosses/AbilityKind.h"
 #include "combat/bosses/BossAbility.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Templates.h"
@@ -14,8 +15,7 @@ public:
     Utilities::Audio::ClipInfo sfx;  // when the lights go out
 
     void ModifyBossAbility(const BossAbility& modifier) override {
-        BossAbility::ModifyBossAbility(modifier);
-        if (const auto* same = dynamic_cast<const TurnOffLightsAbility*>(&modifier))
+        if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "lights-out"))
             duration = same->duration;
     }
     template <class V>
@@ -36,8 +36,7 @@ public:
     engine::Template vfx;                                   // the effect where the boss leaves
 
     void ModifyBossAbility(const BossAbility& modifier) override {
-        BossAbility::ModifyBossAbility(modifier);
-        if (const auto* same = dynamic_cast<const DraculaTeleportAbility*>(&modifier)) {
+        if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "teleport")) {
             duration = same->duration;
             ignoreEnemyBullets = same->ignoreEnemyBullets;
             timeBetweenTeleports = same->timeBetweenTeleports;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "combat/bosses/AbilityKind.h"
 #include "combat/bosses/BossAIInfoBase.h"
 #include "combat/bosses/BossAbility.h"
 #include "platform/core/Templates.h"
@@ -16,8 +17,7 @@ public:
         uint64_t health = 200;  // of each machine
 
         void ModifyBossAbility(const BossAbility& modifier) override {
-            BossAbility::ModifyBossAbility(modifier);
-            if (const auto* same = dynamic_cast<const AttackLasers*>(&modifier)) {
+            if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "attack lasers")) {
                 damagePerSecond = same->damagePerSecond;
                 health = same->health;
             }
@@ -37,8 +37,8 @@ public:
         uint64_t health = 400;
 
         void ModifyBossAbility(const BossAbility& modifier) override {
-            BossAbility::ModifyBossAbility(modifier);
-            if (const auto* same = dynamic_cast<const DefensiveLasers*>(&modifier)) health = same->health;
+            if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "defensive laser"))
+                health = same->health;
         }
         template <class V>
         void Fields(V& v) {

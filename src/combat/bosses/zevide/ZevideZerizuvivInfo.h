@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "combat/bosses/AbilityKind.h"
 #include "combat/bosses/BossAIInfoBase.h"
 #include "combat/bosses/BossAbility.h"
 #include "platform/core/Templates.h"
@@ -17,8 +18,8 @@ public:
         float emitTime = 3.0f;  // seconds the cloud emits
 
         void ModifyBossAbility(const BossAbility& modifier) override {
-            BossAbility::ModifyBossAbility(modifier);
-            if (const auto* same = dynamic_cast<const GasAbility*>(&modifier)) emitTime = same->emitTime;
+            if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "gas"))
+                emitTime = same->emitTime;
         }
         template <class V>
         void Fields(V& v) {
@@ -36,8 +37,7 @@ public:
         float damagePerSecond = 0.1f;
 
         void ModifyBossAbility(const BossAbility& modifier) override {
-            GasAbility::ModifyBossAbility(modifier);
-            if (const auto* same = dynamic_cast<const GasDamageAbility*>(&modifier)) {
+            if (const auto* same = AbilityKind::ModifyShared(*this, modifier, "damage gas")) {
                 emitTime = same->emitTime;
                 damagePerSecond = same->damagePerSecond;
             }

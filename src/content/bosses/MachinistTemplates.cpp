@@ -1,8 +1,11 @@
-// The Machinist's level: the arena on the roofs of a running train, with scenery that streams past
-// (faster while the Machinist speeds the train up), and the speed-up's own object.
+// The Machinist: its character, its level (the arena on the roofs of a running train, with scenery
+// that streams past, faster while the Machinist speeds the train up), and the speed-up's own object.
+#include "combat/bosses/BossControllerBase.h"
+#include "combat/bosses/machinist/MachinistAI.h"
 #include "combat/bosses/machinist/MachinistSpeedUpTrain.h"
 #include "combat/bosses/machinist/TrainParallax.h"
 #include "combat/bosses/machinist/TrainSpeedManager.h"
+#include "content/bosses/BossesContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/combat/ShapeBuilder.h"
 #include "platform/core/Templates.h"
@@ -73,9 +76,16 @@ void BuildTrainArena(SceneObject& root) {
     speed->trainParallax = parallax;
 }
 
+void BuildMachinist(SceneObject& root) {
+    BuildDuelist(root, {"#8a5a2a", "#3a2a1a", "#2a2a2a"},
+                 [](SceneObject& r) { return r.AddComponent<BossControllerBase>(); });
+    root.AddComponent<MachinistAI>();
+}
+
 }  // namespace
 
 void RegisterMachinistTemplates() {
+    engine::Templates::Register("Machinist Character", BuildMachinist);
     engine::Templates::Register("Train Arena", BuildTrainArena);
     engine::Templates::Register("Machinist Speed Up Train",
                                 [](SceneObject& root) { root.AddComponent<MachinistSpeedUpTrain>(); });

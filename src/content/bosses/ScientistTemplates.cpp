@@ -1,11 +1,14 @@
-// The Scientist's level: the arena with a pool of toxic water under the stacks and a glue turret that
-// waits off screen; the turret's glue ball with the glue it leaves on a character.
+// The Scientist: its character, its level (the arena with a pool of toxic water under the stacks and a
+// glue turret that waits off screen), and the turret's glue ball with the glue it leaves on a character.
 #include "app/components/DissolveMaterials.h"
+#include "combat/bosses/BossControllerBase.h"
 #include "combat/bosses/scientist/GlueBullet.h"
 #include "combat/bosses/scientist/GlueController.h"
 #include "combat/bosses/scientist/GlueTurretController.h"
 #include "combat/bosses/scientist/GlueTurretRenderer.h"
+#include "combat/bosses/scientist/ScientistBossAI.h"
 #include "combat/bosses/scientist/ToxicWaterManager.h"
+#include "content/bosses/BossesContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/combat/ShapeBuilder.h"
 #include "platform/audio/AudioClips.h"
@@ -30,18 +33,22 @@ constexpr float kWaterWidth = 40.0f;  // wider than the widest view
 
 void AddToxicWater(SceneObject& root) {
     SceneObject* pool = Child(root, "Toxic Water", {0.0f, kWaterBase});
+    // The pool at rest: a shallow film below the lowest water, always there.
+    Part(*pool, "Pool", ShapeRenderer::Shape::Rectangle, {kWaterWidth, 0.6f}, "#58c43a", 20, {0.0f, -0.3f})
+        ->color.a = 0.5f;
     SceneObject* level = Child(*pool, "Water Level");
     level->SetLocalScale({1.0f, 0.0f, 1.0f});
     Rect(*level, {kWaterWidth, kWaterDepth}, "#58c43a", 20, {0.0f, kWaterDepth * 0.5f})->color.a = 0.5f;
     Part(*level, "Surface", ShapeRenderer::Shape::Rectangle, {kWaterWidth, 0.25f}, "#a6f06a", 21,
          {0.0f, kWaterDepth - 0.12f})
         ->color.a = 0.8f;
-    const glm::vec2 bubbles[] = {{-8.3f, 4.6f}, {-6.1f, 3.1f}, {-2.4f, 5.2f}, {0.7f, 2.2f},
+    // Streaks in the water: rectangles, which squash with the water's height like the water itself.
+    const glm::vec2 streaks[] = {{-8.3f, 4.6f}, {-6.1f, 3.1f}, {-2.4f, 5.2f}, {0.7f, 2.2f},
                                  {3.9f, 4.1f},  {6.6f, 5.0f},  {8.8f, 2.8f}};
-    for (size_t i = 0; i < std::size(bubbles); ++i) {
-        Part(*level, "Bubble " + std::to_string(i), ShapeRenderer::Shape::Circle, glm::vec2(0.22f), "#c8ff9a",
-             21, bubbles[i])
-            ->color.a = 0.6f;
+    for (size_t i = 0; i < std::size(streaks); ++i) {
+        Part(*level, "Streak " + std::to_string(i), ShapeRenderer::Shape::Rectangle, {0.9f, 0.12f}, "#c8ff9a",
+             21, streaks[i])
+            ->color.a = 0.5f;
     }
     auto* volume = level->AddComponent<engine::BoxCollider2D>();
     volume->SetSize({kWaterWidth, kWaterDepth});
@@ -126,9 +133,16 @@ void BuildScientistArena(SceneObject& root) {
     engine::Templates::Instantiate("Glue Turret", &root);
 }
 
+void BuildScientist(SceneObject& root) {
+    BuildDuelist(root, {"#e6ecef", "#3a4a5a", "#6be04a"},
+                 [](SceneObject& r) { return r.AddComponent<BossControllerBase>(); });
+    root.AddComponent<ScientistBossAI>();
+}
+
 }  // namespace
 
 void RegisterScientistTemplates() {
+    engine::Templates::Register("Scientist Character", BuildScientist);
     engine::Templates::Register("Glue Turret", BuildGlueTurret);
     engine::Templates::Register("Glue Bullet", BuildGlueBullet);
     engine::Templates::Register("Scientist Arena", BuildScientistArena);
