@@ -98,21 +98,15 @@ devtools::DuelReferee& WarmDuel(const char* weapon) {
     return *referee;
 }
 
-void BM_DuelFrame(benchmark::State& state) {
-    const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
-    devtools::DuelReferee& referee = WarmDuel(weapon);
-    uint64_t shots = 0;
-    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right}) {
-        referee.Character(side)->Weapon()->OnShoot.Subscribe([&shots](int32_t, int32_t) { ++shots; });
-    }
-
+// One timed game frame beside one step of a bare Box2D copy of the same world, with the sums the
+// frame benchmarks report. Allocations are counted inside the game frame only.
+struct TimedFrames {
     double total = 0.0, worst = 0.0, box2d = 0.0;
-    int64_t frames = 0, inFlightSamples = 0, inFlight = 0, box2dSteps = 0;
+    int64_t frames = 0, box2dSteps = 0;
     engine::Box2DReferenceWorld reference;
-    const float step = engine::Time::FixedDeltaTime();
-    allocations = 0;
-    counting = true;
-    for (auto _ : state) {
+    float step = engine::Time::FixedDeltaTime();
+
+    void Frame(benchmark::State& state) {
         const double start = ThreadSeconds();
         engine::Engine::Frame(kFrameTime);
         const double seconds = ThreadSeconds() - start;
@@ -129,7 +123,35 @@ void BM_DuelFrame(benchmark::State& state) {
             box2d += ThreadSeconds() - b2start;
             ++box2dSteps;
         }
-        if (++frames % 30 == 0) {
+        ++frames;
+    }
+    double Mean() const { return total / static_cast<double>(frames); }
+    void Report(benchmark::State& state) const {
+        const double mean = Mean();
+        const double box2dMean = box2dSteps ? box2d / static_cast<double>(box2dSteps) : 0.0;
+        state.counters["mean_us"] = mean * 1e6;
+        state.counters["worst_us"] = worst * 1e6;
+        state.counters["box2d_step_us"] = box2dMean * 1e6;
+        state.counters["frame_per_box2d_step"] = box2dMean > 0.0 ? mean / box2dMean : 0.0;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    }
+};
+
+void BM_DuelFrame(benchmark::State& state) {
+    const char* weapon = kWeapons[static_cast<size_t>(state.range(0))];
+    devtools::DuelReferee& referee = WarmDuel(weapon);
+    uint64_t shots = 0;
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right}) {
+        referee.Character(side)->Weapon()->OnShoot.Subscribe([&shots](int32_t, int32_t) { ++shots; });
+    }
+
+    TimedFrames timed;
+    int64_t inFlightSamples = 0, inFlight = 0;
+    allocations = 0;
+    counting = true;
+    for (auto _ : state) {
+        timed.Frame(state);
+        if (timed.frames % 30 == 0) {
             inFlight += BulletsInFlight();
             ++inFlightSamples;
         }
@@ -137,18 +159,13 @@ void BM_DuelFrame(benchmark::State& state) {
     }
     counting = false;
 
-    const double mean = total / static_cast<double>(frames);
-    state.counters["mean_us"] = mean * 1e6;
-    state.counters["worst_us"] = worst * 1e6;
+    timed.Report(state);
+    const double mean = timed.Mean();
     state.counters["x_realtime"] = kFrameTime / mean;
     state.counters["match_60s_s"] = mean * 3600.0;
     state.counters["bullets_in_flight"] =
         inFlightSamples ? static_cast<double>(inFlight) / static_cast<double>(inFlightSamples) : 0.0;
     state.counters["shots"] = static_cast<double>(shots);
-    const double box2dMean = box2dSteps ? box2d / static_cast<double>(box2dSteps) : 0.0;
-    state.counters["box2d_step_us"] = box2dMean * 1e6;
-    state.counters["frame_per_box2d_step"] = box2dMean > 0.0 ? mean / box2dMean : 0.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.SetLabel(weapon);
     engine::Engine::Reset();
 }
@@ -245,41 +262,16 @@ void BM_BossDuelFrame(benchmark::State& state) {
     for (int i = 0; i < 600; ++i)
         engine::Engine::Frame(kFrameTime);
 
-    double total = 0.0, worst = 0.0, box2d = 0.0;
-    int64_t frames = 0, box2dSteps = 0;
-    engine::Box2DReferenceWorld reference;
-    const float step = engine::Time::FixedDeltaTime();
+    TimedFrames timed;
     uses = 0;
     allocations = 0;
     counting = true;
     for (auto _ : state) {
-        const double start = ThreadSeconds();
-        engine::Engine::Frame(kFrameTime);
-        const double seconds = ThreadSeconds() - start;
-        state.SetIterationTime(seconds);
-        total += seconds;
-        worst = std::max(worst, seconds);
-        counting = false;
-        if (frames % 30 == 0) {
-            reference.CopyGameWorld();
-            reference.Step(step);  // the copy's first step finds its contacts: not timed
-        } else {
-            const double b2start = ThreadSeconds();
-            reference.Step(step);
-            box2d += ThreadSeconds() - b2start;
-            ++box2dSteps;
-        }
-        ++frames;
+        timed.Frame(state);
         counting = true;
     }
     counting = false;
-    const double mean = total / static_cast<double>(frames);
-    const double box2dMean = box2dSteps ? box2d / static_cast<double>(box2dSteps) : 0.0;
-    state.counters["mean_us"] = mean * 1e6;
-    state.counters["worst_us"] = worst * 1e6;
-    state.counters["box2d_step_us"] = box2dMean * 1e6;
-    state.counters["frame_per_box2d_step"] = box2dMean > 0.0 ? mean / box2dMean : 0.0;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    timed.Report(state);
     state.counters["ability_uses"] = static_cast<double>(uses);
     state.SetLabel(boss);
     engine::Engine::Reset();
