@@ -9,6 +9,7 @@
 #include "MatchTestSupport.h"
 #include "app/CustomMath.h"
 #include "combat/PlayerController.h"
+#include "combat/abilities/DamageMultiplierAbility.h"
 #include "combat/ai/CharacterAI.h"
 #include "combat/bullets/BulletHitInfo.h"
 #include "combat/bullets/BulletSuperBase.h"
@@ -21,24 +22,32 @@
 #include "match/feedback/PointsUI.h"
 #include "match/hud/BulletsIndicatorUI.h"
 #include "match/hud/CountdownUI.h"
+#include "match/hud/HUDAbility.h"
 #include "match/hud/HUDManagerSurvival.h"
+#include "match/hud/HUDNewBounty.h"
 #include "match/hud/HitOverlay.h"
+#include "match/hud/InGameCoinsUI.h"
 #include "match/hud/ReloadingIndicator.h"
 #include "match/hud/TargetUI.h"
 #include "match/loading/OnGameReadyEvents.h"
+#include "match/managers/GameManagerSurvival.h"
 #include "match/revive/ReviveScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectPool.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LocalizedLabel.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/bounty/BountyAsset.h"
 #include "ui/UIAnimator.h"
 #include "ui/bars/BarUI.h"
+#include "ui/connectors/UIScreenConnector.h"
 
 namespace {
 
@@ -67,8 +76,10 @@ protected:
     HUDManagerSurvival* hud = nullptr;
 };
 
-// The countdown bar fills over the announced 1.5 s less 0.3, the HUD appears with the fight, and the
-// two health bars and the hit flash follow the characters' health.
+// The bounty's banner shows its name while the countdown bar fills over the announced
+// 1.5 s less 0.3 (a second announcement starts it over); the bar's end raises the banner's finish and the
+// banner is gone when the fight starts. The HUD appears with the fight, and the two health bars and the
+// hit flash follow the characters' health.
 TEST_F(HudTest, CountdownHealthBarsAndHitFlash) {
     registry->LoadLevel(bounty);
     for (int i = 0; i < 300 && !(hud && Shown(hud->m_countdownUI->anim)); ++i) {
@@ -77,14 +88,24 @@ TEST_F(HudTest, CountdownHealthBarsAndHitFlash) {
     }
     ASSERT_TRUE(hud && Shown(hud->m_countdownUI->anim)) << "the countdown shows";
     EXPECT_FALSE(Shown(hud->anim)) << "the HUD waits for the fight";
+    auto* banner = dynamic_cast<HUDNewBounty*>(hud->m_countdownUI.Get());
+    ASSERT_NE(banner, nullptr);
+    const BountyAsset& current = *GameManagerBounty::Instance()->CurrentBounty;
+    EXPECT_EQ(banner->nameLoc->id, current.nameId);
+    int finished = 0;
+    banner->OnFinish.Subscribe(*banner, [&finished] { ++finished; });
+    Frames(18);
+    GameManagerBounty::Instance()->OnCountdownStart.Invoke(1.5f);  // announced again: the bar starts over
+    EXPECT_FLOAT_EQ(hud->m_countdownUI->timer->value, 0.0f);
     Frames(36);  // 0.6 s of the 1.2 s the bar fills in
     EXPECT_NEAR(hud->m_countdownUI->timer->value, 0.5f, 0.03f);
     Frames(40);
-    EXPECT_FALSE(Shown(hud->m_countdownUI->anim)) << "the bar's end comes 0.3 s before the fight";
+    EXPECT_EQ(finished, 1) << "the bar's end comes 0.3 s before the fight";
     EXPECT_LT(hud->m_countdownUI->timer->value, 1.0f);
 
     GameManagerBounty& match = Fight();
     EXPECT_TRUE(Shown(hud->anim));
+    EXPECT_FALSE(Shown(hud->m_countdownUI->anim)) << "the banner has gone";
     PlayerController& player = *match.Player;
     PlayerController& enemy = *match.CurrentEnemy;
     BarUI& playerBar = *hud->m_playerTarget->healthBar;
@@ -294,6 +315,97 @@ TEST_F(HudTest, TheScreenEffectKicksAndEasesBack) {
     EXPECT_EQ(lens.back(), 0.0f) << "snapped to rest";
     Frames(30);
     EXPECT_EQ(volume.colorAdjustments.saturation, 0.0f);
+}
+
+// Without an ability the bar keeps its template's hidden look. Given one, the bar shows once the meter
+// holds something and follows it, hides when it empties; the combo reads "x2" and goes at 0; the glow
+// shows while the ability runs; the match's end hides bar and glow.
+TEST_F(HudTest, AbilityBarFollowsTheMeterAndTheCombo) {
+    GameManagerBounty& match = Fight();
+    Abilities::HUDAbility& bar = *hud->ability;
+    EXPECT_FALSE(Shown(bar.barAnim));
+    WeaponBase& weapon = *match.Player->Weapon();
+    std::vector<engine::Ref<BulletSuperBase>> fired;
+    weapon.OnBulletShotMoreInfo.Subscribe(
+        *match.Player, [&](glm::vec2, glm::vec2, BulletSuperBase& b) { fired.emplace_back(&b); });
+    Abilities::DamageMultiplierAbilityInfo info;
+    info.totalAmount = 100.0f;
+    std::shared_ptr<Abilities::AbilityBase> ability = info.CreateAbility(*match.Player);
+    bar.Setup(ability);
+    auto hit = [&] {
+        weapon.currentBullets = weapon.InfoBase->capacity;
+        Shoot(weapon);
+        fired.back()->OnHitTarget.Invoke(*match.CurrentEnemy, BulletHitInfo{});
+        Frames(12);
+    };
+    hit();
+    EXPECT_TRUE(Shown(bar.barAnim));
+    EXPECT_FLOAT_EQ(bar.bar->value, 10.0f);
+    EXPECT_FLOAT_EQ(bar.bar->max, 100.0f);
+    EXPECT_EQ(bar.comboText->text, "x1");
+    hit();
+    EXPECT_EQ(bar.comboText->text, "x2");
+    EXPECT_TRUE(Shown(bar.comboAnim));
+    EXPECT_FLOAT_EQ(bar.bar->value, 30.0f);
+    ability->ComboDetector().ResetCombo();
+    Frames(12);
+    EXPECT_EQ(bar.comboText->text, "");
+    EXPECT_FALSE(Shown(bar.comboAnim));
+    ability->SetCurrentValue(0.0f);
+    Frames(12);
+    EXPECT_FALSE(Shown(bar.barAnim)) << "an empty meter hides the bar";
+    ability->SetCurrentValue(100.0f);
+    ability->StartExecution();
+    Frames(12);
+    EXPECT_TRUE(Shown(bar.barAnim));
+    EXPECT_TRUE(Shown(bar.executionAnim));
+    match.CurrentEnemy->TakeDamage(match.CurrentEnemy->Health() + 1000);
+    Frames(12);
+    EXPECT_FALSE(Shown(bar.barAnim));
+    EXPECT_FALSE(Shown(bar.executionAnim));
+}
+
+// A survival hit's coins fly from the hit to the counter, 0.15 s after the hit, for one second, each
+// gain its own flight from the pool; the counter takes the new count when a flight lands.
+TEST_F(HudTest, SurvivalCoinsFlyToTheCounter) {
+    engine::SceneObject* camera = engine::SceneObject::Create("Camera");
+    camera->AddComponent<engine::Camera>();
+    auto* survival = engine::SceneObject::Create("Survival")->AddComponent<GameManagerSurvival>();
+    engine::Templates::Instantiate("Match HUD");
+    Frames(1);
+    hud = dynamic_cast<HUDManagerSurvival*>(HUDManager::InstanceBase());
+    ASSERT_NE(hud, nullptr);
+    hud->Setup();
+    EXPECT_EQ(hud->currentCoins->text, "$0");
+    auto flights = [] {
+        std::vector<InGameCoinsUI*> active;
+        for (InGameCoinsUI* c : engine::Engine::FindObjectsOfType<InGameCoinsUI>())
+            if (c->animating) active.push_back(c);
+        return active;
+    };
+    survival->OnCoinsChange.Invoke(0, 5, {0.0f, 0.0f, 0.0f});
+    Frames(6);
+    EXPECT_TRUE(flights().empty()) << "the coins wait 0.15 s";
+    Frames(4);
+    ASSERT_EQ(flights().size(), 1u);
+    InGameCoinsUI& first = *flights()[0];
+    EXPECT_EQ(first.text->text, "$5");
+    const glm::vec2 start = first.connector->Position;
+    survival->OnCoinsChange.Invoke(5, 20, {1.0f, 1.0f, 0.0f});
+    Frames(40);
+    EXPECT_EQ(flights().size(), 2u);
+    const glm::vec2 halfway = first.connector->Position;
+    EXPECT_GT(glm::length(halfway - start), 10.0f) << "on its way";
+    EXPECT_EQ(hud->currentCoins->text, "$0");
+    Frames(24);
+    EXPECT_EQ(hud->currentCoins->text, "$5");
+    ASSERT_EQ(flights().size(), 1u);
+    EXPECT_TRUE(hud->currentCoinsRT->ContainsScreenPoint(first.targetPosition + glm::vec2(2.0f, 0.0f)))
+        << "landed on the counter";
+    EXPECT_FALSE(first.IsActiveAndEnabled()) << "back in its pool";
+    Frames(20);
+    EXPECT_EQ(hud->currentCoins->text, "$20");
+    EXPECT_TRUE(flights().empty());
 }
 
 // The damage numbers and the pools they come from go with their match.

@@ -15,8 +15,12 @@
 #include "match/feedback/PointsUI.h"
 #include "match/hud/BulletsIndicatorUI.h"
 #include "match/hud/CountdownUI.h"
+#include "match/hud/HUDAbility.h"
 #include "match/hud/HUDManagerSurvival.h"
+#include "match/hud/HUDNewBounty.h"
 #include "match/hud/HitOverlay.h"
+#include "match/hud/HudShowClip.h"
+#include "match/hud/InGameCoinsManagerUI.h"
 #include "match/hud/ReloadingIndicator.h"
 #include "match/hud/TargetUI.h"
 #include "platform/core/Templates.h"
@@ -47,6 +51,7 @@ const Color kEnemy = Color::FromHex("#e0513f");
 const Color kTrack = Color{0.05f, 0.07f, 0.1f, 0.8f};
 const Color kAmmo = Color::FromHex("#f2c14e");
 const Color kHeadshot = Color::FromHex("#ff6a3d");
+const Color kAbility = Color::FromHex("#5fb4ff");
 
 void Outline(engine::Label& label) {
     auto* shadow = label.Owner().AddComponent<engine::Shadow>();
@@ -141,16 +146,81 @@ void BuildReloadRing(SceneObject& root, HUDManagerSurvival& manager) {
     manager.reloadIndicator = indicator;
 }
 
+// The bounty's banner: its portrait and name with the countdown bar under them; it zooms in when the
+// countdown starts and fades out just before the fight.
 void BuildCountdown(SceneObject& root, HUDManagerSurvival& manager) {
-    engine::RectTransform* box = Element(root, "Countdown", {{0.5f, 1}, {0.5f, 1}, {0, -150}, {720, 90}});
-    auto* countdown = box->Owner().AddComponent<CountdownUI>();
-    LocalText(box->Owner(), "Ready", {{0, 1}, {1, 1}, {0, 0}, {0, 50}, {0.5f, 1}}, "hud.get_ready",
-              "Get ready", 40, kText);
-    BarUI* timer = Bar(box->Owner(), "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 26}, {0.5f, 0}}, kAmmo, false);
+    engine::RectTransform* box = Element(root, "Countdown", {{0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 210}});
+    auto* banner = box->Owner().AddComponent<HUDNewBounty>();
+    SceneObject& body = box->Owner();
+    Panel(body, "Background", Place::Fill(), kTrack)->raycastTarget = false;
+    Panel(body, "Edge", {{0, 1}, {1, 1}, {0, 0}, {0, 6}, {0.5f, 1}}, kAmmo)->raycastTarget = false;
+    engine::Image* frame = Panel(body, "Portrait Frame", {{0, 0.5f}, {0, 0.5f}, {105, 8}, {160, 160}}, kAmmo);
+    frame->raycastTarget = false;
+    engine::Image* portrait = Panel(frame->Owner(), "Portrait", Place::Fill(6), Color::FromHex("#5a6e84"));
+    portrait->raycastTarget = false;
+    banner->thumbnail = portrait;
+    // A plain bust on the portrait, so it reads as a face whatever its colour.
+    Panel(portrait->Owner(), "Head", Place::Centre({58, 58}, {0, 22}), Color{0, 0, 0, 0.35f})->raycastTarget =
+        false;
+    Panel(portrait->Owner(), "Shoulders", {{0, 0}, {1, 0}, {0, 0}, {-36, 44}, {0.5f, 0}},
+          Color{0, 0, 0, 0.35f})
+        ->raycastTarget = false;
+    engine::Label* wanted =
+        LocalText(body, "Wanted", {{0, 1}, {1, 1}, {110, -22}, {-260, 44}, {0.5f, 1}}, "hud.bounty.wanted",
+                  "Wanted", 32, kAmmo, engine::Label::Alignment::MiddleLeft);
+    wanted->bold = true;
+    engine::Label* name = Text(body, "Name", {{0, 1}, {1, 1}, {110, -66}, {-260, 70}, {0.5f, 1}}, "", 56,
+                               kText, engine::Label::Alignment::MiddleLeft);
+    name->bold = true;
+    Outline(*name);
+    banner->nameLoc = Localize(*name, "");
+    LocalText(body, "Ready", {{0, 1}, {1, 1}, {110, -22}, {-260, 44}, {0.5f, 1}}, "hud.get_ready",
+              "Get ready", 28, kMuted, engine::Label::Alignment::MiddleRight);
+    BarUI* timer = Bar(body, "Timer", {{0, 0}, {1, 0}, {110, 22}, {-260, 22}, {0.5f, 0}}, kAmmo, false);
     timer->value = 0.0f;
-    countdown->timer = timer;
-    countdown->anim = AddShowHide(box->Owner(), false);
-    manager.m_countdownUI = countdown;
+    banner->timer = timer;
+    banner->anim = AddShowHide(body, false, box, 0.8f);
+    auto* clip = body.AddComponent<HudShowClip>();
+    clip->anim = banner->anim;
+    clip->hold = 1.3f;  // gone as the fight starts
+    manager.m_countdownUI = banner;
+}
+
+// The ability bar at the bottom centre: a glow behind it while the ability runs, the combo beside it.
+// Empty, it is hidden; a match without an ability never shows it.
+void BuildAbilityBar(SceneObject& hud, HUDManagerSurvival& manager) {
+    engine::RectTransform* box = Element(hud, "Ability", {{0.5f, 0}, {0.5f, 0}, {0, 70}, {640, 64}});
+    auto* ability = box->Owner().AddComponent<Abilities::HUDAbility>();
+    SceneObject& body = box->Owner();
+    engine::Image* glow = Panel(body, "Glow", Place::Fill(-10), kAmmo.WithAlpha(0.45f));
+    glow->raycastTarget = false;
+    ability->executionAnim = AddShowHide(glow->Owner(), false);
+    engine::RectTransform* barBox = Element(body, "Meter", Place::Fill());
+    BarUI* bar = Bar(barBox->Owner(), "Bar", Place::Fill(), kAbility, false);
+    bar->max = 1.0f;
+    bar->value = 0.0f;
+    ability->bar = bar;
+    ability->barAnim = AddShowHide(barBox->Owner(), false);
+    engine::RectTransform* comboBox = Element(body, "Combo", {{1, 0.5f}, {1, 0.5f}, {90, 0}, {150, 70}});
+    engine::Label* combo = Text(comboBox->Owner(), "Text", Place::Fill(), "", 52, kAmmo);
+    combo->bold = true;
+    Outline(*combo);
+    ability->comboText = combo;
+    ability->comboAnim = AddShowHide(comboBox->Owner(), false, comboBox, 0.6f);
+    manager.ability = ability;
+}
+
+// One flight of coins: the amount in gold, fading in where the hit was.
+void BuildCoinFlight(SceneObject& root) {
+    auto* rt = root.AddComponent<engine::RectTransform>();
+    rt->SetSizeDelta({220, 70});
+    auto* coin = root.AddComponent<InGameCoinsUI>();
+    engine::Label* label = Text(root, "Text", Place::Fill(), "$0", 46, kAmmo);
+    label->bold = true;
+    Outline(*label);
+    coin->text = label;
+    coin->connector = root.AddComponent<UIScreenConnector>();
+    coin->anim = AddShowHide(root, false);
 }
 
 void BuildFeedback(SceneObject& root) {
@@ -190,6 +260,12 @@ void BuildNumber(SceneObject& root, Color color, float size) {
     label->bold = true;
     Outline(*label);
     points->text = label;
+    // The icon beside the number, shown only when what is shown has one.
+    engine::Image* icon =
+        Panel(label->Owner(), "Icon", Place::Centre({size, size}, {-1.9f * size, 0}), kText);
+    icon->raycastTarget = false;
+    icon->Owner().SetActive(false);
+    points->image = icon;
     auto* animator = root.AddComponent<UIAnimator>();
     auto* pop = root.AddComponent<UIZoomAnimation>();
     pop->info.rt = rt;
@@ -262,11 +338,18 @@ void BuildMatchHud(SceneObject& root) {
     coins->bold = true;
     Outline(*coins);
     manager->currentCoins = coins;
+    manager->currentCoinsRT = coins->Owner().GetComponent<engine::RectTransform>();
+    BuildAbilityBar(hud->Owner(), *manager);
     BuildAmmunition(hud->Owner(), *manager);
 
     BuildCountdown(root, *manager);
     BuildReloadRing(root, *manager);
     BuildFeedback(root);
+    // The coins of a survival hit fly over everything else of the HUD.
+    auto* coinFlights =
+        Element(root, "Coin Flights", Place::Fill())->Owner().AddComponent<InGameCoinsManagerUI>();
+    coinFlights->coinTemplate = "HUD Coin Flight";
+    manager->inGameCoins = coinFlights;
     BuildReviveScreen(root);
     // The story and survival start banners; a bounty match shows neither.
     engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
@@ -283,6 +366,7 @@ void RegisterHudTemplates() {
     engine::Templates::Register("HUD Touch Shoot",
                                 [](SceneObject& root) { BuildTouchMarker(root, kAmmo, ""); });
     engine::Templates::Register("HUD Bullet Icon", BuildBulletIcon);
+    engine::Templates::Register("HUD Coin Flight", BuildCoinFlight);
 }
 
 }  // namespace content

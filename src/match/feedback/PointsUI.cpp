@@ -50,6 +50,7 @@ void PointsUI::Show(const PointsUIInfo& info, glm::vec2 canvasPosition) {
     }
     if (image) {
         image->Owner().SetActive(!info.image.empty());
+        if (!info.image.empty()) image->sprite = info.image;
         image->color = info.applyColorToImg ? info.color : engine::Color::White();
     }
     if (cg) cg->alpha = 1.0f;

@@ -1,17 +1,20 @@
 #include "match/hud/CountdownUI.h"
 
 #include "match/managers/GameManagerBounty.h"
+#include "match/managers/GameManagerSurvival.h"
 #include "platform/core/Time.h"
 #include "ui/UIAnimator.h"
 #include "ui/bars/BarUI.h"
 
 void CountdownUI::Setup() {
     engine::Ref<CountdownUI> self(this);
-    if (GameManagerBounty* bounty = GameManagerBounty::Instance()) {
-        bounty->OnCountdownStart.Subscribe(*this, [self](float seconds) {
-            if (self) self->BeginCountdown(seconds);
-        });
-    }
+    auto begin = [self](float seconds) {
+        if (self) self->BeginCountdown(seconds);
+    };
+    if (GameManagerBounty* bounty = GameManagerBounty::Instance())
+        bounty->OnCountdownStart.Subscribe(*this, begin);
+    if (GameManagerSurvival* survival = GameManagerSurvival::Instance())
+        survival->OnCountdownStart.Subscribe(*this, begin);
 }
 
 void CountdownUI::BeginCountdown(float totalTime) {

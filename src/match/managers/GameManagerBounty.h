@@ -11,7 +11,9 @@
 #include "platform/core/DataAsset.h"
 #include "platform/core/Routine.h"
 
+namespace Abilities {
 class AbilityBase;
+}
 class BountyAsset;
 class BountySelectorScreen;
 class CharacterCreatorInfo;
@@ -55,8 +57,8 @@ public:
     engine::Event<PlayerController&> OnEnemySet;
     mpz_class Coins;
     std::shared_ptr<BountyAsset> CurrentBounty;
-    float startTime = -1.0f;           // game time of the fight's start; below 0 before it
-    engine::Ref<AbilityBase> Ability;  // read by the HUD; never set here
+    float startTime = -1.0f;                          // game time of the fight's start; below 0 before it
+    std::shared_ptr<Abilities::AbilityBase> Ability;  // read by the HUD; never set here
     int64_t fame = 0;
     int64_t xp = 0;
     int64_t gainedPoints = 0;  // carried without use

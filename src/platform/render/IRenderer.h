@@ -38,11 +38,14 @@ public:
     // bent by a screen effect. Between BeginTarget and EndTarget every drawing goes into the target
     // (cleared to transparent), with `origin` added to its coordinates. A renderer without targets
     // answers false, and its callers draw straight on instead.
-    virtual bool BeginTarget(int /*target*/, int /*width*/, int /*height*/, glm::vec2 /*origin*/) { return false; }
+    virtual bool BeginTarget(int /*target*/, int /*width*/, int /*height*/, glm::vec2 /*origin*/) {
+        return false;
+    }
     virtual void EndTarget() {}
     virtual bool HasTarget(int /*target*/) const { return false; }
-    // The target with its bottom-left corner at `at` (screen pixels); an opaque one replaces what is under it.
-    virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/) {}
+    // The target with its bottom-left corner at `at` (screen pixels); an opaque one replaces what is under
+    // it, another is blended over it at `alpha`.
+    virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/, float /*alpha*/ = 1.0f) {}
     // A screen-sized target over the whole screen, through a lens distortion (0: none, positive bulges
     // the middle).
     virtual void DrawTargetBent(int /*target*/, float /*lens*/) {}

@@ -27,6 +27,7 @@ uint64_t nextPassId = 1;
 
 constexpr int kBackdropTarget = 1;
 constexpr int kScreenTarget = 2;
+constexpr int kFlashedBackdropTarget = 3;
 constexpr float kBackdropMargin = 32.0f;  // pixels around the screen, for the camera's shake
 
 // The kept backdrop: what it was drawn from, and where the camera stood then.
@@ -35,6 +36,7 @@ struct Backdrop {
     uint64_t signature = 0;
     glm::vec3 cameraAt{0.0f};
     bool valid = false;
+    bool flashedValid = false;  // the same picture at the full saturation flash, drawn on first use
 };
 Backdrop backdrop;
 
@@ -69,6 +71,23 @@ uint64_t Signature(const std::vector<ShapeRenderer*>& shapes, const Camera& came
     return h;
 }
 
+// The kept shapes into a picture larger than the screen by the margin on every side.
+bool DrawBackdrop(IRenderer& renderer, int target, const Camera& camera,
+                  const std::vector<ShapeRenderer*>& shapes, float saturation) {
+    const int margin = static_cast<int>(kBackdropMargin);
+    if (!renderer.BeginTarget(target, renderer.Width() + 2 * margin, renderer.Height() + 2 * margin,
+                              {kBackdropMargin, kBackdropMargin}))
+        return false;
+    renderer.Clear(saturation > 0.0f ? ShapeRenderer::Saturated(camera.background, saturation)
+                                     : camera.background);
+    ShapeRenderer::SetSaturation(saturation);
+    for (ShapeRenderer* s : shapes)
+        s->Draw(renderer, camera);
+    ShapeRenderer::SetSaturation(0.0f);
+    renderer.EndTarget();
+    return true;
+}
+
 // Brings the kept picture of the cached shapes up to date (drawn again when they or the view changed,
 // or the camera moved past the margin) and says where it goes on the screen now. False when the
 // renderer keeps no pictures: the shapes are then drawn straight on.
@@ -82,17 +101,11 @@ bool UpdateBackdrop(IRenderer& renderer, const Camera& camera, const std::vector
                        renderer.HasTarget(kBackdropTarget) && backdrop.signature == signature &&
                        std::abs(shift.x) < kBackdropMargin && std::abs(shift.y) < kBackdropMargin;
     if (!fresh) {
-        const int margin = static_cast<int>(kBackdropMargin);
-        if (!renderer.BeginTarget(kBackdropTarget, w + 2 * margin, h + 2 * margin,
-                                  {kBackdropMargin, kBackdropMargin})) {
+        if (!DrawBackdrop(renderer, kBackdropTarget, camera, shapes, 0.0f)) {
             backdrop.valid = false;
             return false;
         }
-        renderer.Clear(camera.background);
-        for (ShapeRenderer* s : shapes)
-            s->Draw(renderer, camera);
-        renderer.EndTarget();
-        backdrop = {&renderer, signature, cameraAt, true};
+        backdrop = {&renderer, signature, cameraAt, true, false};
         shift = {0.0f, 0.0f};
     }
     at = glm::vec2(-kBackdropMargin) + shift;
@@ -134,10 +147,17 @@ void RenderSystem::Render(IRenderer& renderer) {
     const float lens = volume && volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f;
     const float saturation =
         volume && volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f;
+    // A saturation flash blends the backdrop's fully flashed picture over it: the flash's colour change
+    // is linear in its strength, so the blend is that flash.
+    if (kept && saturation > 0.0f && !backdrop.flashedValid)
+        backdrop.flashedValid = DrawBackdrop(renderer, kFlashedBackdropTarget, *camera, cached, 1.0f);
+    const bool flashed = kept && saturation > 0.0f && backdrop.flashedValid;
     const bool bent =
         lens != 0.0f && renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
     if (kept) {
         renderer.DrawTarget(kBackdropTarget, backdropAt, true);  // opaque and larger than the screen
+        if (flashed)
+            renderer.DrawTarget(kFlashedBackdropTarget, backdropAt, false, std::min(saturation, 1.0f));
     } else {
         renderer.Clear(camera ? camera->background : Color::Black());
     }
@@ -146,11 +166,11 @@ void RenderSystem::Render(IRenderer& renderer) {
     for (; next < passes.size() && passes[next].order < 0; ++next)
         passes[next].draw(renderer);
     if (camera) {
+        ShapeRenderer::SetSaturation(saturation);
         if (!kept) {
             for (ShapeRenderer* s : cached)
                 s->Draw(renderer, *camera);
         }
-        ShapeRenderer::SetSaturation(saturation);
         for (ShapeRenderer* s : shapes)
             s->Draw(renderer, *camera);
         ShapeRenderer::SetSaturation(0.0f);

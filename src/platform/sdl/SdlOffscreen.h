@@ -21,6 +21,8 @@ public:
     IRenderer& Renderer();
     // Makes what was drawn final (the software renderer draws as it goes).
     void Present();
+    // The colour of a pixel of the picture, counted from the top-left corner.
+    Color Pixel(int x, int y) const;
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -211,11 +211,13 @@ void SdlRenderer::EndTarget() {
     flipHeight_ = outputHeight_;
 }
 
-void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque) {
+void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque, float alpha) {
     auto it = targets_.find(id);
     if (it == targets_.end()) return;
     const Target& t = it->second;
     SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(
+        t.texture, opaque ? 255 : static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)));
     const SDL_Rect dest{static_cast<int>(std::lround(X(at.x))),
                         static_cast<int>(std::lround(FlipY(at.y + static_cast<float>(t.height)))), t.width,
                         t.height};

@@ -33,7 +33,7 @@ public:
     bool BeginTarget(int target, int width, int height, glm::vec2 origin) override;
     void EndTarget() override;
     bool HasTarget(int target) const override { return targets_.count(target) > 0; }
-    void DrawTarget(int target, glm::vec2 at, bool opaque) override;
+    void DrawTarget(int target, glm::vec2 at, bool opaque, float alpha = 1.0f) override;
     void DrawTargetBent(int target, float lens) override;
 
 private:
