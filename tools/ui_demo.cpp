@@ -3,7 +3,7 @@
 //   ui_demo [game options] [--click NAME]...
 //
 // Each --click presses and releases the named object's centre, one every 40 frames from frame 30 (a name
-// of @escape, @return, @tab, @up, @down, @left or @right presses that key instead; =TEXT types TEXT;
+// of @escape, @return, @tab, @space, @up, @down, @left or @right presses that key instead; =TEXT types TEXT;
 // >NAME only moves the pointer there, +NAME moves there and presses, -NAME moves there and releases, so
 // "+Bag 1" ">Belt 2" "-Belt 2" drags). With --screenshot the window is saved after --screenshot-frame
 // frames, so
@@ -82,6 +82,7 @@ private:
         if (name == "escape") return engine::Key::Escape;
         if (name == "return") return engine::Key::Return;
         if (name == "tab") return engine::Key::Tab;
+        if (name == "space") return engine::Key::Space;
         if (name == "up") return engine::Key::UpArrow;
         if (name == "down") return engine::Key::DownArrow;
         if (name == "left") return engine::Key::LeftArrow;

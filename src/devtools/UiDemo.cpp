@@ -5,7 +5,9 @@
 
 #include "content/ui/MenuLook.h"
 #include "content/ui/UiBuilder.h"
+#include "devtools/UiDemoLook.h"
 #include "devtools/UiDemoToolkit.h"
+#include "devtools/UiDemoVideo.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
@@ -30,10 +32,7 @@ namespace {
 using engine::Color;
 using namespace content::uikit;
 
-const Color kPanel = Color::FromHex("#22303f");
-const Color kAccent = Color::FromHex("#e0a030");
-const Color kButton = Color::FromHex("#3b5a78");
-const Color kText = Color::FromHex("#e8eef4");
+using namespace devtools::demo;
 
 // The line at the bottom: the focus group and the last thing pressed.
 class UiDemoStatus : public engine::Component {
@@ -53,16 +52,9 @@ public:
     }
 };
 
-// An animator fading a canvas group, with the extra member given.
+// An animator fading a canvas group, shown or hidden at first.
 UIAnimator* AddAnimator(engine::SceneObject& o, bool shown) {
-    auto* group = o.AddComponent<engine::CanvasGroup>();
-    auto* animator = o.AddComponent<UIAnimator>();
-    animator->initialValue = shown;
-    auto* fade = o.AddComponent<UIAlphaAnimation>();
-    fade->info.cg = group;
-    fade->info.duration = 0.2f;
-    animator->animations.emplace_back(fade);
-    return animator;
+    return content::menus::AddShowHide(o, shown);
 }
 
 using content::menus::AddMenu;
@@ -77,9 +69,10 @@ void AddZoom(UIAnimator& animator, engine::RectTransform& rt, float from) {
 
 std::shared_ptr<MenuNavigationInfo> DemoGraph() {
     auto graph = std::make_shared<MenuNavigationInfo>();
-    graph->Graph = {{0, "n-main", "main", "", false, {1, 2}},
+    graph->Graph = {{0, "n-main", "main", "", false, {1, 2, 3}},
                     {1, "n-options", "options", "main", true, {0}},
-                    {2, "n-toolkit", "toolkit", "main", true, {0}}};
+                    {2, "n-toolkit", "toolkit", "main", true, {0}},
+                    {3, "n-video", "video", "main", true, {0}}};
     return graph;
 }
 
@@ -106,9 +99,9 @@ void BuildDemo(engine::SceneObject& root) {
     Text(main, "Title", {{0, 1}, {1, 1}, {0, -110}, {-60, 160}},
          "<b>TUSKVALE</b>\n<size=30><color=#9fb4c8>UI demo</color></size>", 64, kText);
     engine::RectTransform* buttons =
-        Element(main, "Buttons", {{0, 0}, {1, 0}, {0, 50}, {-80, 480}, {0.5f, 0}});
+        Element(main, "Buttons", {{0, 0}, {1, 0}, {0, 50}, {-80, 510}, {0.5f, 0}});
     auto* column = buttons->Owner().AddComponent<engine::VerticalLayoutGroup>();
-    column->SetSpacing(28);
+    column->SetSpacing(18);
     column->SetChildControl(true, false);
     column->SetChildForceExpand(true, false);
 
@@ -169,6 +162,12 @@ void BuildDemo(engine::SceneObject& root) {
             if (statusRef) statusRef->last = what;
         });
 
+    // The videos page: a playback takes its own focus group and silences the game's audio.
+    MenuBase* videoMenu =
+        BuildVideoMenu(root, [statusRef = engine::Ref<UiDemoStatus>(status)](const std::string& what) {
+            if (statusRef) statusRef->last = what;
+        });
+
     // Info window: its own focus group; Escape or the button closes it.
     engine::Image* blocker = Panel(root, "Info Window", Place::Fill(), Color{0, 0, 0, 0.55f});
     engine::SceneObject& window = blocker->Owner();
@@ -211,20 +210,25 @@ void BuildDemo(engine::SceneObject& root) {
     auto say = [statusRef](const char* what) {
         if (statusRef) statusRef->last = what;
     };
-    TextButton(buttons->Owner(), "Options", Place::Centre({0, 96}), "Options", kButton, [optionsRef, say] {
+    TextButton(buttons->Owner(), "Options", Place::Centre({0, 84}), "Options", kButton, [optionsRef, say] {
         say("options");
         if (MenuNavigation* nav = MenuNavigation::Instance()) nav->Toggle(optionsRef.Get());
     });
     engine::Ref<MenuBase> toolkitRef(toolkitMenu);
-    TextButton(buttons->Owner(), "Toolkit", Place::Centre({0, 96}), "Toolkit", kButton, [toolkitRef, say] {
+    TextButton(buttons->Owner(), "Toolkit", Place::Centre({0, 84}), "Toolkit", kButton, [toolkitRef, say] {
         say("toolkit");
         if (MenuNavigation* nav = MenuNavigation::Instance()) nav->Toggle(toolkitRef.Get());
     });
-    TextButton(buttons->Owner(), "Info", Place::Centre({0, 96}), "Info", kButton, [windowRef, say] {
+    engine::Ref<MenuBase> videoRef(videoMenu);
+    TextButton(buttons->Owner(), "Video", Place::Centre({0, 84}), "Video", kButton, [videoRef, say] {
+        say("video");
+        if (MenuNavigation* nav = MenuNavigation::Instance()) nav->Toggle(videoRef.Get());
+    });
+    TextButton(buttons->Owner(), "Info", Place::Centre({0, 84}), "Info", kButton, [windowRef, say] {
         say("info");
         if (windowRef) windowRef->Show();
     });
-    TextButton(buttons->Owner(), "Duel", Place::Centre({0, 96}), "Duel", kAccent, [confirmRef, say] {
+    TextButton(buttons->Owner(), "Duel", Place::Centre({0, 84}), "Duel", kAccent, [confirmRef, say] {
         if (!confirmRef) return;
         ConfirmationMenu* c = confirmRef.Get();
         c->SetConfirmationEvent(
@@ -254,7 +258,7 @@ void BuildDemo(engine::SceneObject& root) {
 
     auto* navigation = root.AddComponent<MenuNavigation>();
     navigation->GraphData = DemoGraph();
-    navigation->allMenus = {mainMenu, optionsMenu, toolkitMenu};
+    navigation->allMenus = {mainMenu, optionsMenu, toolkitMenu, videoMenu};
     navigation->currentMenu = mainMenu;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/RoutineExtensions.h"
 #include "content/ui/MenuLook.h"
 #include "content/ui/UiBuilder.h"
+#include "devtools/UiDemoLook.h"
 #include "platform/core/Input.h"
 #include "platform/core/MailAddress.h"
 #include "platform/core/Utf8.h"
@@ -46,16 +47,8 @@ using namespace content::uikit;
 using namespace Utilities::UI;
 using Say = std::function<void(const std::string&)>;
 
-const Color kButton = Color::FromHex("#3b5a78");
-const Color kAccent = Color::FromHex("#e0a030");
-const Color kText = Color::FromHex("#e8eef4");
-const Color kMuted = Color::FromHex("#9fb4c8");
+using namespace devtools::demo;
 const Color kFieldBack = Color::FromHex("#15202b");
-
-// Top-left placement inside a parent, y measured downwards from its top edge.
-Place TopLeft(glm::vec2 at, glm::vec2 size) {
-    return {{0, 1}, {0, 1}, {at.x, -at.y}, size, {0, 1}};
-}
 
 // The same, pivoted at the centre (a tooltip's target is placed by its pivot).
 Place Centred(glm::vec2 at, glm::vec2 size) {

@@ -2,6 +2,7 @@
 // walls that stop stray bullets, and the two sides' spawners.
 #include <string>
 
+#include "app/display/CameraPostProcessingByQuality.h"
 #include "combat/CameraShake.h"
 #include "combat/DetectPlatformManagerShots.h"
 #include "combat/DetectPlatformShots.h"
@@ -41,6 +42,10 @@ void AddCamera(SceneObject& root) {
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = kViewHalfHeight;
     camera->background = engine::Color::FromHex("#1b2433");
+    // The shots' screen effect is for the two higher graphics qualities; low draws the frame plain.
+    auto* byQuality = cam->AddComponent<CameraPostProcessingByQuality>();
+    byQuality->Level = ObjectsByQuality::Medium | ObjectsByQuality::High;
+    byQuality->camera = camera;
     cam->AddComponent<engine::CameraImpulseListener>();
     auto* shake = cam->AddComponent<CameraShake>();
     auto source = [&](const char* name, float amplitude, float frequency, float duration) {

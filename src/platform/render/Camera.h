@@ -10,8 +10,15 @@ namespace engine {
 // the view's height in world units, and the width follows the screen's aspect.
 class Camera : public Component {
 public:
+    // How the finished frame's edges are smoothed. The desktop back end draws the same with either; the
+    // mode is kept for the graphics settings that choose it.
+    enum class AntialiasingMode { None = 0, FastApproximate = 1 };
+
     float orthographicSize = 5.0f;
     Color background = Color::FromHex("#1d2733");
+    // The screen effects of the post-processing volumes; switched off, the frame is drawn plain.
+    bool renderPostProcessing = true;
+    AntialiasingMode antialiasing = AntialiasingMode::FastApproximate;
 
     // The enabled camera tagged "MainCamera", else the first enabled camera, else none.
     static Camera* Main();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -49,6 +50,12 @@ public:
     // A screen-sized target over the whole screen, through a lens distortion (0: none, positive bulges
     // the middle).
     virtual void DrawTargetBent(int /*target*/, float /*lens*/) {}
+
+    // A picture of `width` x `height` RGBA pixels (rows from the top) stretched over `rect`, its colours
+    // multiplied by `tint`. `key` names the picture and `version` changes with its pixels, so a renderer
+    // may keep its own copy between frames. The base draws it as runs of rectangles.
+    virtual void DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height,
+                            Rect rect, Color tint);
 };
 
 }  // namespace engine

@@ -143,7 +143,7 @@ void RenderSystem::Render(IRenderer& renderer) {
     const bool kept = camera && !cached.empty() && UpdateBackdrop(renderer, *camera, cached, backdropAt);
     // The screen effect: a lens bend draws the world into a picture of its own first, then that picture
     // bent onto the screen; a saturation flash colours the moving shapes as they are drawn.
-    PostProcessVolume* volume = camera ? PostProcessVolume::Current() : nullptr;
+    PostProcessVolume* volume = camera && camera->renderPostProcessing ? PostProcessVolume::Current() : nullptr;
     const float lens = volume && volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f;
     const float saturation =
         volume && volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f;

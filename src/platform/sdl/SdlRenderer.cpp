@@ -29,6 +29,8 @@ SdlRenderer::~SdlRenderer() {
         SDL_DestroyTexture(text.texture);
     for (auto& [id, target] : targets_)
         SDL_DestroyTexture(target.texture);
+    for (auto& [key, picture] : pictures_)
+        SDL_DestroyTexture(picture.texture);
     for (auto& [key, font] : fonts_)
         TTF_CloseFont(font);
 }
@@ -51,7 +53,16 @@ void SdlRenderer::UpdateOutputSize() {
 }
 
 void SdlRenderer::Clear(Color c) {
-    if (!inTarget_) UpdateOutputSize();  // once a frame: the window may have changed size
+    if (!inTarget_) {
+        UpdateOutputSize();  // once a frame: the window may have changed size
+        ++frame_;
+        // A picture not drawn for a second (its video closed) gives its texture back.
+        std::erase_if(pictures_, [this](auto& entry) {
+            if (frame_ - entry.second.lastFrame < 60) return false;
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        });
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), 255);
     SDL_RenderClear(renderer_);
@@ -255,6 +266,38 @@ void SdlRenderer::DrawTargetBent(int id, float lens) {
         const SDL_Rect dest{0, dy0, t.width, dy1 - dy0};
         if (src.h > 0 && dest.h > 0) SDL_RenderCopy(renderer_, t.texture, &src, &dest);
     }
+}
+
+// A picture keeps one streaming texture, refilled only when its version changes and smoothed when
+// stretched.
+void SdlRenderer::DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height, Rect r,
+                             Color tint) {
+    if (!rgba || width <= 0 || height <= 0) return;
+    Picture& p = pictures_[key];
+    if (!p.texture || p.width != width || p.height != height) {
+        if (p.texture) SDL_DestroyTexture(p.texture);
+        p = {};
+        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!p.texture) {
+            pictures_.erase(key);
+            IRenderer::DrawPixels(key, version, rgba, width, height, r, tint);
+            return;
+        }
+        SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        p.width = width;
+        p.height = height;
+        p.version = version + 1;  // filled below
+    }
+    if (p.version != version) {
+        SDL_UpdateTexture(p.texture, nullptr, rgba, width * 4);
+        p.version = version;
+    }
+    p.lastFrame = frame_;
+    SDL_SetTextureColorMod(p.texture, tint.R8(), tint.G8(), tint.B8());
+    SDL_SetTextureAlphaMod(p.texture, tint.A8());
+    const SDL_FRect dest{X(r.x), FlipY(r.y + r.height), r.width, r.height};
+    SDL_RenderCopyF(renderer_, p.texture, nullptr, &dest);
 }
 
 }  // namespace engine

@@ -35,6 +35,8 @@ public:
     bool HasTarget(int target) const override { return targets_.count(target) > 0; }
     void DrawTarget(int target, glm::vec2 at, bool opaque, float alpha = 1.0f) override;
     void DrawTargetBent(int target, float lens) override;
+    void DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height, Rect rect,
+                    Color tint) override;
 
 private:
     TTF_Font* Font(const TextStyle& style);
@@ -48,6 +50,14 @@ private:
         int width = 0, height = 0;
     };
     std::map<int, Target> targets_;
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t version = 0;
+        int64_t lastFrame = 0;
+    };
+    std::map<uint64_t, Picture> pictures_;
+    int64_t frame_ = 0;  // counts cleared screens, to let pictures go that are no longer drawn
     bool inTarget_ = false;
     glm::vec2 origin_{0.0f, 0.0f};
     int outputWidth_ = 0, outputHeight_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display/CameraPostProcessingByQuality.h"
 #include "app/display/FPSController.h"
 #include "app/display/FitGameIntoCamera.h"
 #include "app/display/ObjectsByQuality.h"
@@ -19,6 +20,9 @@
 #include "platform/core/Screen.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/PostProcessVolume.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/widgets/Dropdown.h"
 #include "platform/ui/widgets/LocalizedDropdown.h"
 #include "platform/ui/widgets/Slider.h"
@@ -203,6 +207,44 @@ TEST_F(PreferencesTest, QualityChangeSwitchesObjectsByTheirLevels) {
     vars.quality.ApplyValue(2);
     EXPECT_TRUE(effects->Owner().ActiveSelf());
     EXPECT_EQ(changes, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}}));
+}
+
+// Records whether the frame went through the screen effect's bend.
+class BendingRenderer : public engine::NullRenderer {
+public:
+    bool BeginTarget(int, int, int, glm::vec2) override { return true; }
+    void DrawTargetBent(int, float lens) override { bentBy = lens; }
+    float bentBy = 0.0f;
+};
+
+TEST_F(PreferencesTest, CameraPostProcessingFollowsTheQualityLevels) {
+    using AA = engine::Camera::AntialiasingMode;
+    PreferencesVars& vars = StartManager();
+    auto* camera = SceneObject::Create("Main Camera", root)->AddComponent<engine::Camera>();
+    camera->Owner().SetTag("MainCamera");
+    auto* byQuality = camera->Owner().AddComponent<CameraPostProcessingByQuality>();
+    byQuality->OnEditorReset();
+    auto* volume = SceneObject::Create("Volume", root)->AddComponent<engine::PostProcessVolume>();
+    volume->lensDistortion.intensity = 0.1f;
+    struct Case {
+        uint8_t levels;
+        int quality;
+        bool on;
+    };
+    const uint8_t mediumHigh = ObjectsByQuality::Medium | ObjectsByQuality::High;
+    for (Case c : {Case{mediumHigh, 2, true}, Case{mediumHigh, 0, false}, Case{mediumHigh, 1, true},
+                   Case{ObjectsByQuality::Low, 0, true}, Case{ObjectsByQuality::Low, 2, false},
+                   Case{ObjectsByQuality::None, 1, false}}) {
+        byQuality->Level = c.levels;
+        vars.quality.ApplyValue(c.quality);  // the settings screen's change reaches the camera
+        Frames(1);
+        EXPECT_EQ(camera->renderPostProcessing, c.on) << int(c.levels) << " at " << c.quality;
+        EXPECT_EQ(camera->antialiasing, c.on ? AA::FastApproximate : AA::None) << int(c.levels);
+        EXPECT_TRUE(camera->Owner().ActiveSelf()) << "the camera is never switched off";
+        BendingRenderer renderer;
+        engine::RenderSystem::Render(renderer);
+        EXPECT_FLOAT_EQ(renderer.bentBy, c.on ? 0.1f : 0.0f) << "the shots' bend follows the switch";
+    }
 }
 
 TEST_F(PreferencesTest, FrameRateLimitAndTargets) {
