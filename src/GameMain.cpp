@@ -180,6 +180,17 @@ std::optional<int> StartGame(bool headless, const LaunchOptions& options) {
     return std::nullopt;
 }
 
+engine::RunOptions FrameLoopOptions(const LaunchOptions& options) {
+    engine::RunOptions run;
+    run.maxFrames = options.frames;
+    if (!options.screenshotPath.empty()) {
+        run.screenshotPath = options.screenshotPath;
+        run.screenshotFrame = options.screenshotFrame;
+        if (run.maxFrames < 0) run.maxFrames = options.screenshotFrame;
+    }
+    return run;
+}
+
 int RunGame(engine::Backend& backend, const LaunchOptions& options) {
     using namespace engine;
     if (auto exit = StartGame(backend.IsHeadless(), options)) return *exit;
@@ -191,14 +202,7 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
         });
         autoplay->spend = options.autoplaySpend;
     }
-    RunOptions run;
-    run.maxFrames = options.frames;
-    if (!options.screenshotPath.empty()) {
-        run.screenshotPath = options.screenshotPath;
-        run.screenshotFrame = options.screenshotFrame;
-        if (run.maxFrames < 0) run.maxFrames = options.screenshotFrame;
-    }
-    Engine::Run(backend, run);
+    Engine::Run(backend, FrameLoopOptions(options));
     // The driver quit the game stuck, or the game quit before it had played everything.
     if (options.autoplay > 0 && !(autoplay && autoplay->succeeded)) return 1;
     return 0;

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Backend;
+struct RunOptions;
 }
 
 namespace game {
@@ -40,6 +41,10 @@ std::optional<int> StartGame(bool headless, const LaunchOptions& options);
 // Sets paths and the seed, registers the game's content and runs the start-up hooks and the first scene
 // on `backend` until the game quits. Returns the process exit code.
 int RunGame(engine::Backend& backend, const LaunchOptions& options);
+
+// The frame loop's limits the options ask for: --frames, and the screenshot (which ends the run once
+// taken when no frame count is given).
+engine::RunOptions FrameLoopOptions(const LaunchOptions& options);
 
 // Registers the game's templates, scenes and asset classes (once per process; tests call it too).
 void RegisterContent();

@@ -18,7 +18,7 @@ protected:
         root_ = engine::SceneObject::Create("Character");
         body_ = Sprite(*root_, "Body");
         other_ = Sprite(*root_, "Glow");
-        other_->shader = "Effects/Additive";
+        other_->SetShader("Effects/Additive");
         ignored_ = Sprite(*root_, "Shadow");
         dissolver_ = root_->AddComponent<DissolveMaterials>();
         dissolver_->ignore.emplace_back(ignored_);

@@ -58,7 +58,7 @@ const std::vector<engine::Ref<engine::ShapeRenderer>>& DissolveMaterials::GetMat
     for (engine::ShapeRenderer* renderer : Owner().GetComponentsInChildren<engine::ShapeRenderer>(true)) {
         const bool ignored = std::any_of(ignore.begin(), ignore.end(),
                                          [renderer](const auto& r) { return r.Get() == renderer; });
-        if (!ignored && renderer->shader == kSpriteShader) m_materials.emplace_back(renderer);
+        if (!ignored && renderer->Shader() == kSpriteShader) m_materials.emplace_back(renderer);
     }
     return m_materials;
 }

@@ -2,21 +2,24 @@
 #include <glm/glm.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/Orientation3D.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
 namespace Utilities {
 
-// Turns the object's y angle by 100 degrees per second of scaled time (a turntable for 3D models; a
-// flat object keeps its z angle).
+// Turns the object about the world's y axis by 100 degrees per second of scaled time (a turntable for
+// 3D models), keeping its other Euler angles.
 class Rotate : public engine::Component {
 public:
     glm::vec3 angle{0.0f};
 
-    void OnFirstTick() override { angle = {0.0f, 0.0f, Owner().LocalRotation()}; }
+    void OnFirstTick() override {
+        angle = engine::Orientation3D::ToEuler(engine::Orientation3D::World(Owner()));
+    }
     void Tick() override {
         angle.y += 100.0f * engine::Time::DeltaTime();
-        Owner().SetLocalRotation(angle.z);
+        engine::Orientation3D::SetWorld(Owner(), engine::Orientation3D::FromEuler(angle));
     }
 };
 

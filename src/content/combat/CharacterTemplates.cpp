@@ -114,6 +114,22 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
     const Arm back = BuildArm(*shoulders, "Back Arm", {-0.05f, 0.0f}, look.jacket, 2);
     const Arm front = BuildArm(*shoulders, "Front Arm", {0.02f, 0.0f}, look.jacket, 9);
     SceneObject* grip = Child(*front.hand, "Grip");
+    // The humanoid bones, for props hung on them; the front arm is the right one (it holds the weapon).
+    using Bone = engine::HumanBodyBones;
+    const std::pair<Bone, SceneObject*> bones[] = {{Bone::Hips, hips},
+                                                   {Bone::Spine, spine},
+                                                   {Bone::Chest, chest},
+                                                   {Bone::Head, face},
+                                                   {Bone::LeftUpperLeg, backLeg},
+                                                   {Bone::RightUpperLeg, frontLeg},
+                                                   {Bone::LeftUpperArm, back.upper},
+                                                   {Bone::LeftLowerArm, back.fore},
+                                                   {Bone::LeftHand, back.hand},
+                                                   {Bone::RightUpperArm, front.upper},
+                                                   {Bone::RightLowerArm, front.fore},
+                                                   {Bone::RightHand, front.hand}};
+    for (const auto& [bone, object] : bones)
+        animator->SetBoneTransform(bone, object);
 
     const glm::vec2 shoulderAt(0.0f, kHip + kShoulder);
     auto* spineIK = Child(*pose, "Spine Solver", shoulderAt)->AddComponent<engine::CCDSolver2D>();

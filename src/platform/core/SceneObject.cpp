@@ -6,9 +6,19 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Orientation3D.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
+
+namespace {
+bool TiltedOnTheWayUp(const SceneObject* o) {
+    for (; o; o = o->Parent()) {
+        if (o->Tilted()) return true;
+    }
+    return false;
+}
+}  // namespace
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 
@@ -99,6 +109,9 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent && (parent == this || parent->IsChildOf(*this))) return;  // would make a cycle
     const glm::vec3 worldPos = Position();
     const float worldRot = Rotation();
+    // With a 3D tilt on either side, the whole orientation is kept (the z angles alone would not do).
+    const bool keepTilt = worldPositionStays && (TiltedOnTheWayUp(this) || TiltedOnTheWayUp(parent));
+    const glm::quat worldOrientation = keepTilt ? Orientation3D::World(*this) : glm::quat(1, 0, 0, 0);
     const glm::vec3 worldScale = LossyScale();
     Scene* scene = GetScene();
     SceneObject* oldParent = parent_;
@@ -113,7 +126,11 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
-        SetRotation(worldRot);
+        if (keepTilt) {
+            Orientation3D::SetWorld(*this, worldOrientation);
+        } else {
+            SetRotation(worldRot);
+        }
         const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
         localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
@@ -191,6 +208,8 @@ glm::mat4 SceneObject::LocalToWorld() const {
     if (!localKnown_ || placedAt_ > localAt_) {
         local_ = glm::translate(glm::mat4(1.0f), localPosition_);
         local_ = glm::rotate(local_, glm::radians(localRotation_), glm::vec3(0, 0, 1));
+        if (tilted_)
+            local_ *= glm::mat4_cast(glm::quat(localTilt_.w, localTilt_.x, localTilt_.y, localTilt_.z));
         local_ = glm::scale(local_, localScale_);
         localAt_ = transformClock_;
         localKnown_ = true;

@@ -69,6 +69,16 @@ public:
         localRotation_ = degrees;
         Touch();
     }
+    // An optional 3D tilt inside the z rotation, a quaternion (x, y, z, w): the local transform is
+    // translate x rotate-z x tilt x scale. Only 3D pieces set one (through Orientation3D); a tilt about z
+    // alone is none, the z angle holds that.
+    glm::vec4 LocalTilt() const { return localTilt_; }
+    bool Tilted() const { return tilted_; }
+    void SetLocalTilt(glm::vec4 xyzw) {
+        tilted_ = xyzw.x != 0.0f || xyzw.y != 0.0f;
+        localTilt_ = tilted_ ? xyzw : glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+        Touch();
+    }
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 scale) {
         localScale_ = scale;
@@ -248,6 +258,8 @@ private:
     glm::vec3 localPosition_{0.0f};
     float localRotation_ = 0.0f;
     glm::vec3 localScale_{1.0f};
+    glm::vec4 localTilt_{0.0f, 0.0f, 0.0f, 1.0f};
+    bool tilted_ = false;
 };
 
 }  // namespace engine

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-glm::vec3 Ray::GetPoint(float distance) const {
-    const float length = glm::length(glm::vec2(direction));
-    if (length <= 0.0f) return origin;
-    return origin + glm::vec3(glm::vec2(direction) / length * distance, 0.0f);
-}
-
 Bounds Bounds::FromMinMax(glm::vec2 min, glm::vec2 max) {
     return {(min + max) * 0.5f, (max - min) * 0.5f};
 }

@@ -1,16 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
-namespace engine {
+#include "platform/core/Ray.h"
 
-// A ray in the plane of the game (z is carried but ignored by the 2D tests).
-struct Ray {
-    glm::vec3 origin{0.0f};
-    glm::vec3 direction{1.0f, 0.0f, 0.0f};
-    Ray() = default;
-    Ray(glm::vec3 o, glm::vec3 d) : origin(o), direction(d) {}
-    glm::vec3 GetPoint(float distance) const;
-};
+namespace engine {
 
 // An axis-aligned box in world units: the exact extent of a collider (not the physics engine's
 // fattened one). z plays no part: every test is made in the plane.

@@ -1,6 +1,25 @@
 #include "platform/render/Animator.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace engine {
+
+SceneObject* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    for (const auto& [b, object] : bones_) {
+        if (b == bone) return object.Get();
+    }
+    return nullptr;
+}
+
+void Animator::SetBoneTransform(HumanBodyBones bone, SceneObject* object) {
+    for (auto& [b, o] : bones_) {
+        if (b == bone) {
+            o = object;
+            return;
+        }
+    }
+    bones_.emplace_back(bone, object);
+}
 
 int32_t Animator::StringToHash(std::string_view name) {
     uint32_t h = 2166136261u;  // FNV-1a: the same id for the same name in every run

@@ -1,15 +1,18 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/HumanBodyBones.h"
 
 namespace engine {
 
 // The parameters of a character's animation state machine: flags and triggers by hashed name. The
 // states themselves are the game's (a pose component reads the parameters each frame); a trigger stays
-// set until a state consumes it.
+// set until a state consumes it. A humanoid rig also names which of its objects is which bone.
 class Animator : public Component {
 public:
     static int32_t StringToHash(std::string_view name);
@@ -22,6 +25,10 @@ public:
     // True once for a set trigger, which is then cleared.
     bool ConsumeTrigger(int32_t id);
 
+    // The object that is that bone of the rig, or none (not a humanoid rig, no such bone, or gone).
+    SceneObject* GetBoneTransform(HumanBodyBones bone) const;
+    void SetBoneTransform(HumanBodyBones bone, SceneObject* object);
+
 private:
     struct Parameter {
         int32_t id;
@@ -31,6 +38,7 @@ private:
     Parameter* Find(int32_t id, bool trigger);
     const Parameter* Find(int32_t id, bool trigger) const;
     std::vector<Parameter> parameters_;
+    std::vector<std::pair<HumanBodyBones, Ref<SceneObject>>> bones_;
 };
 
 }  // namespace engine

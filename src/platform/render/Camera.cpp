@@ -60,4 +60,10 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec2 screen) const {
                                  screen.y / static_cast<float>(std::max(1, Screen::Height()))});
 }
 
+Ray Camera::ScreenPointToRay(glm::vec2 screen) const {
+    glm::vec3 origin = ScreenToWorldPoint(screen);
+    origin.z = Owner().Position().z;
+    return {origin, {0.0f, 0.0f, 1.0f}};
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ray.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ public:
     glm::vec3 ScreenToWorldPoint(glm::vec2 screen) const;
     glm::vec2 WorldToViewportPoint(glm::vec3 world) const;
     glm::vec3 ViewportToWorldPoint(glm::vec2 viewport) const;
+    // The ray from the camera's plane through a screen point, straight along the view (+z), as an
+    // orthographic view sees it.
+    Ray ScreenPointToRay(glm::vec2 screen) const;
     // The world rectangle in view: centre and half extents.
     glm::vec2 HalfExtents() const;
 };

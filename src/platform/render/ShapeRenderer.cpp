@@ -31,9 +31,14 @@ void ShapeRenderer::OnDeactivated() {
     std::erase(List(), this);
 }
 
-float ShapeRenderer::GetFloat(const std::string& name, float fallback) const {
-    auto it = floats_.find(name);
-    return it == floats_.end() ? fallback : it->second;
+const std::shared_ptr<Material>& ShapeRenderer::GetMaterial() {
+    if (!material_) material_ = std::make_shared<Material>();
+    return material_;
+}
+
+const std::string& ShapeRenderer::Shader() const {
+    static const std::string fallback = kDefaultShader;
+    return material_ ? material_->shader : fallback;
 }
 
 Color ShapeRenderer::Saturated(Color c, float saturation) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +7,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/render/Material.h"
 
 namespace engine {
 
@@ -26,19 +27,29 @@ public:
     std::vector<glm::vec2> points;      // Polyline, local (or world when worldSpace)
     bool worldSpace = false;            // Polyline points are world points
     bool taper = false;                 // Polyline: width and alpha fall off from the first point to the last
-    std::string shader = kDefaultShader;
     Color dissolveEdge = Color::FromHex("#ffc870");  // the glow along a dissolve's edge
     // Part of the backdrop: drawn once into a kept picture with every other such shape (beneath all
     // the others), and again only when one of them or the view changes.
     bool cached = false;
+    // Shadow settings of a lit renderer; the shapes renderer draws no shadows and only keeps them.
+    bool castShadows = false;
+    bool receiveShadows = false;
 
-    static constexpr const char* kDefaultShader = "Sprites/Default";
+    static constexpr const char* kDefaultShader = Material::kDefaultShader;
 
-    // Material float properties ("_Fade" and the like). "_Fade" below 1 dissolves the shape along a
-    // noise edge (a polyline fades out instead).
-    void SetFloat(const std::string& name, float value) { floats_[name] = value; }
-    float GetFloat(const std::string& name, float fallback = 0.0f) const;
-    bool HasFloat(const std::string& name) const { return floats_.count(name) > 0; }
+    // The material shown: its own, made on first use, unless SetMaterial gave it another (which it then
+    // shares with whoever holds that one).
+    const std::shared_ptr<Material>& GetMaterial();
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+    const std::string& Shader() const;
+    void SetShader(std::string shader) { GetMaterial()->shader = std::move(shader); }
+    // The material's float properties. "_Fade" below 1 dissolves the shape along a noise edge (a
+    // polyline fades out instead).
+    void SetFloat(const std::string& name, float value) { GetMaterial()->SetFloat(name, value); }
+    float GetFloat(const std::string& name, float fallback = 0.0f) const {
+        return material_ ? material_->GetFloat(name, fallback) : fallback;
+    }
+    bool HasFloat(const std::string& name) const { return material_ && material_->HasFloat(name); }
 
     void OnActivated() override;
     void OnDeactivated() override;
@@ -55,7 +66,7 @@ private:
     int Outline(glm::vec2* out) const;
 
     static inline float saturation_ = 0.0f;
-    std::map<std::string, float> floats_;
+    std::shared_ptr<Material> material_;  // none: the default sprite material, no properties
     uint64_t order_ = 0;
     friend class RenderSystem;
 };
