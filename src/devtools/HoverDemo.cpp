@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "app/components/Snap.h"
+#include "app/components/UtilitiesRotate.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -159,6 +160,13 @@ void BuildScene() {
     Prop("Blue Crate", -2.2f, false, 1.0f, "#3c78c8");
     Prop("Green Ball", 3.2f, true, 1.2f, "#46a05a");
     Prop("Gold Ball", 5.4f, true, 0.8f, "#d2aa3c");
+
+    // A sign turning about the vertical in 3D: edge-on there is little of it to see or to pick.
+    SceneObject* sign =
+        Shape("Sign", {-0.6f, 1.8f}, ShapeRenderer::Shape::Rectangle, {1.8f, 1.0f}, "#9a6fc0", kPropLayer);
+    sign->AddComponent<engine::BoxCollider3D>()->size = {1.8f, 1.0f, 0.1f};
+    sign->AddComponent<HoverDemoProp>()->color = engine::Color::FromHex("#9a6fc0");
+    sign->AddComponent<Utilities::Rotate>();
 
     auto* input = SceneObject::Create("Hover Input")->AddComponent<HoveringInput>();
     input->hoverMask = 1u << kPropLayer;

@@ -4,6 +4,10 @@
 
 #include "platform/core/Orientation3D.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/ShapeRenderer.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -84,6 +88,37 @@ TEST_F(Orientation3DTest, LookRotationPointsForwardWithUpKeptUpright) {
         }
     }
     EXPECT_LT(Apart(Orientation3D::LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0)), 1e-6f);
+}
+
+TEST_F(Orientation3DTest, TiltedShapeIsDrawnAsTheViewSeesIt) {
+    engine::Screen::SetSize(1280, 720);
+    SceneObject* cam = SceneObject::Create("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5.0f;  // 72 pixels a unit
+    SceneObject* sign = SceneObject::Create("Sign");
+    auto* shape = sign->AddComponent<engine::ShapeRenderer>();
+    shape->size = {2, 1};
+    struct Case {
+        glm::vec3 euler;
+        float width, height;  // pixels
+    };
+    for (const Case c : {Case{{0, 0, 0}, 144, 72}, Case{{0, 60, 0}, 72, 72}, Case{{60, 0, 0}, 144, 36},
+                         Case{{0, 90, 0}, 0, 72}}) {
+        SCOPED_TRACE(testing::Message() << c.euler.x << " " << c.euler.y);
+        Orientation3D::SetLocal(*sign, Orientation3D::FromEuler(c.euler));
+        engine::NullRenderer renderer;
+        shape->Draw(renderer, *camera);
+        ASSERT_EQ(renderer.Commands().size(), 1u);
+        const auto& points = renderer.Commands()[0].points;
+        glm::vec2 lo = points[0], hi = points[0];
+        for (glm::vec2 p : points) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        EXPECT_NEAR(hi.x - lo.x, c.width, 0.01f);
+        EXPECT_NEAR(hi.y - lo.y, c.height, 0.01f);
+    }
 }
 
 }  // namespace
