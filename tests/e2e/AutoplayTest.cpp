@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "devtools/autoplay/Autoplay.h"
 #include "e2e/StartupFixture.h"
@@ -13,13 +18,18 @@ namespace {
 
 class AutoplayTest : public testsupport::StartupFixture {
 protected:
-    // Starts the game on the phone's data folder and lets the driver play `bounties`.
-    std::vector<std::string> Play(int bounties) {
+    // Starts the game on the phone's data folder and lets the driver play `bounties`, with its skills
+    // drawn from `skills`; `started` runs once the game is in.
+    std::vector<std::string> Play(int bounties, std::pair<float, float> skills = {0.0f, 1.0f},
+                                  const std::function<void()>& started = {}) {
         Start(Phone("a"), "Ada");
         EXPECT_TRUE(InGame());
+        if (started) started();
         std::vector<std::string> lines;
         auto& driver =
             devtools::Autoplay::Start(bounties, [&](const std::string& line) { lines.push_back(line); });
+        driver.minSkill = skills.first;
+        driver.maxSkill = skills.second;
         engine::Ref<devtools::Autoplay> ref(&driver);
         for (int i = 0; i < 60 * 60 * 20 && ref && !ref->finished; ++i)
             Frames(1);
@@ -29,7 +39,7 @@ protected:
     static std::string Field(const std::string& line, const std::string& name) {
         const size_t at = line.find(" " + name + " ");
         if (at == std::string::npos) return "";
-        const size_t from = at + name.size() + 2;
+        const size_t from = line.find_first_not_of(' ', at + name.size() + 2);
         return line.substr(from, line.find(' ', from) - from);
     }
     static size_t Completed() {
@@ -59,6 +69,45 @@ TEST_F(AutoplayTest, PlaysBountiesThroughTheScreensAndASecondRunGoesOn) {
     EXPECT_GE(mpz_class(Field(second[0], "money")), mpz_class(moneyAfterFirst)) << second[0];
     EXPECT_GE(Completed(), completedAfterFirst);
     EXPECT_EQ(mpz_class(Field(second[0], "money")), UserInfo::Money());
+}
+
+// The driver's skill decides how it plays: the clumsiest loses where the standard brain wins. Each
+// loss fails exactly one try of the bounty (the line shows the tries left), each win completes it.
+TEST_F(AutoplayTest, TheDriversSkillMakesWinsAndLossesAndEachLossFailsOneTry) {
+    std::vector<std::string> fails, completions;
+    engine::Subscription failed, completed;
+    auto watch = [&] {
+        auto& bounties = BountyManager::Instance();
+        failed = bounties.OnCurrentBountyFail.Subscribe(
+            [&](int32_t bounty, int32_t left) { fails.push_back(fmt::format("{} {}", bounty, left)); });
+        completed = bounties.OnBountyCompleted.Subscribe([&](int32_t world, int32_t bounty) {
+            completions.push_back(fmt::format("{} {}", world, bounty));
+        });
+    };
+    auto unwatch = [&] {
+        BountyManager::Instance().OnCurrentBountyFail.Unsubscribe(failed);
+        BountyManager::Instance().OnBountyCompleted.Unsubscribe(completed);
+    };
+    std::vector<std::string> lines = Play(2, {0.0f, 0.0f}, watch);
+    unwatch();
+    EXPECT_EQ(Field(lines[0], "skill"), "0.00");
+    const auto lostOne = [](const std::string& line) { return line.find(" lost ") != std::string::npos; };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), lostOne))
+        << "the clumsiest driver won all: " << testing::PrintToString(lines);
+    const std::vector<std::string> skilled = Play(2, {1.0f, 1.0f}, watch);
+    unwatch();
+    for (const std::string& line : skilled)
+        EXPECT_NE(line.find(" won "), std::string::npos) << "the standard brain lost: " << line;
+    lines.insert(lines.end(), skilled.begin(), skilled.end());
+
+    std::vector<std::string> lost, won;
+    for (const std::string& line : lines) {
+        const std::string bounty = Field(line, "bounty");
+        if (line.find(" lost ") != std::string::npos) lost.push_back(bounty + " " + Field(line, "tries"));
+        if (line.find(" won ") != std::string::npos) won.push_back(Field(line, "world") + " " + bounty);
+    }
+    EXPECT_EQ(fails, lost) << testing::PrintToString(lines);
+    EXPECT_EQ(completions, won) << testing::PrintToString(lines);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "devtools/autoplay/Autoplay.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -26,6 +27,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/bounty/BountyAsset.h"
+#include "progression/bounty/BountyManager.h"
 #include "progression/xp/XPManager.h"
 #include "ui/ConfirmationMenu.h"
 #include "ui/UIAnimator.h"
@@ -65,6 +67,9 @@ Autoplay& Autoplay::Start(int bounties, std::function<void(const std::string&)> 
     auto* driver = object->AddComponent<Autoplay>();
     driver->bounties = bounties;
     driver->print = std::move(print);
+    // Seeded from the game's numbers without drawing from them.
+    engine::RandomSource game = engine::Random::Global();
+    driver->skillDraws_.Seed(game.NextU64() ^ 0x5c111d7a3bULL);
     return *driver;
 }
 
@@ -104,12 +109,23 @@ void Autoplay::HandleMatchLoaded() {
     });
 }
 
+void Autoplay::Handicap(PlayerAIInfoBase& brain, float skill) {
+    const float clumsy = 1.0f - std::clamp(skill, 0.0f, 1.0f);
+    brain.accuracy *= 1.0f - 0.9f * clumsy;
+    brain.airAccuracy *= 1.0f - 0.9f * clumsy;
+    brain._shootReactionTime *= 1.0f + 4.0f * clumsy;
+    brain.triggerCooldown *= 1.0f + 3.0f * clumsy;
+    brain.movementReactionTime *= 1.0f + 1.5f * clumsy;
+}
+
 // The player's character thinks with the standard brain, keeping the player's own values: the brain's
-// tuning with the player's health, speed and multipliers.
+// tuning with the player's health, speed and multipliers, handicapped by the match's skill.
 void Autoplay::ArmPlayer(PlayerController& player) {
     if (armed_ || !player.Info()) return;
     armed_ = true;
     auto brain = engine::CloneAsset(*engine::AssetDatabase::Load<PlayerAIInfoBase>(kBrain));
+    outcome_.skill = minSkill + (maxSkill - minSkill) * skillDraws_.Value();
+    Handicap(*brain, outcome_.skill);
     const PlayerInfo& own = *player.Info();
     brain->movementSpeed = own.movementSpeed;
     brain->health = own.health;
@@ -238,20 +254,29 @@ void Autoplay::Report() {
                       : outcome_.win       ? "won"
                                            : "lost";
     const Outcome outcome = outcome_;
+    auto unreadable = [this](const char* what) {
+        return [this, what] {
+            if (print) print(fmt::format("autoplay: the {} record could not be read", what));
+        };
+    };
     XP::XPManager::Instance().Load(
-        [this, how, outcome](std::shared_ptr<XP::XPSaver::SaveData_v1> record) {
-            if (!print || !record) return;
+        [this, how, outcome, unreadable](std::shared_ptr<XP::XPSaver::SaveData_v1> record) {
+            if (!record) return;
             const int64_t xp = record->xp;
             const int64_t fame = record->fame;
-            print(
-                fmt::format("bounty {:>3}  world {}  bounty {:>2}  {:<4}  time {:7.2f} s  money {}  gems {}  "
-                            "xp {}  fame {}",
-                            played, outcome.world, outcome.bounty, how, outcome.time,
-                            UserInfo::Money().get_str(), UserInfo::Gems().get_str(), xp, fame));
+            BountyManager::Instance().GetRemaningTries(
+                [this, how, outcome, xp, fame](int32_t tries) {
+                    if (!print) return;
+                    print(fmt::format(
+                        "bounty {:>3}  world {}  bounty {:>2}  {:<4}  time {:7.2f} s  money {}  gems {}  xp "
+                        "{}  "
+                        "fame {}  tries {}  skill {:.2f}",
+                        played, outcome.world, outcome.bounty, how, outcome.time, UserInfo::Money().get_str(),
+                        UserInfo::Gems().get_str(), xp, fame, tries, outcome.skill));
+                },
+                unreadable("bounty"));
         },
-        [this] {
-            if (print) print("autoplay: the XP record could not be read");
-        });
+        unreadable("XP"));
 }
 
 void Autoplay::Stop(bool success) {

@@ -8,6 +8,7 @@
 #include "devtools/autoplay/AutoplaySpender.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ class Button;
 }
 class AfterGameScreenBounty;
 class PauseMenu;
+class PlayerAIInfoBase;
 class PlayerController;
 class ReviveScreen;
 
@@ -24,8 +26,14 @@ namespace devtools {
 // presses the buttons with pointer events at their rectangles on the screen (play, an offer picked with
 // the seeded random numbers, the reward screens' buttons), lets the standard enemy brain play the
 // player's character, and after each bounty writes one line: world, bounty, won or lost, match time,
-// and money, gems, XP and fame after it. A fight that lasts longer than `fightLimit` seconds of game
-// time is left through the pause menu. It quits the game once all are played.
+// money, gems, XP, fame and the bounty's tries left after it, and the skill it played with. A fight
+// that lasts longer than `fightLimit` seconds of game time is left through the pause menu. It quits the
+// game once all are played.
+//
+// The standard brain with the player's build outguns the early bounties and would win them all. To
+// play more like a person, the driver draws a skill for every match from numbers of its own, seeded
+// from the game's (so the draws don't shift the game's numbers): at 1 the brain plays as the enemy's
+// does; lower, it aims worse, follows its target later, pulls the trigger less often and hops later.
 class Autoplay : public engine::Component {
 public:
     // Makes the driver (kept across scenes) for a game that has just been started.
@@ -33,6 +41,9 @@ public:
 
     int bounties = 1;
     float fightLimit = 300.0f;
+    // The range the skill of each match is drawn from (a fixed skill: both ends the same).
+    float minSkill = 0.0f;
+    float maxSkill = 1.0f;
     // Between bounties, buy what the balances pay for in the shops (AutoplaySpender).
     bool spend = false;
     std::function<void(const std::string&)> print;
@@ -44,6 +55,9 @@ public:
     void OnCreated() override;
     void Tick() override;
 
+    // The brain's tuning played with `skill` (clamped to 0..1): 1 leaves it as it is.
+    static void Handicap(PlayerAIInfoBase& brain, float skill);
+
 private:
     struct Outcome {
         int world = -1;
@@ -52,6 +66,7 @@ private:
         bool win = false;
         bool cancelled = false;
         float time = 0.0f;
+        float skill = 1.0f;
     };
 
     // Presses and releases the pointer on the button's centre (over two frames); false while the
@@ -70,6 +85,7 @@ private:
     engine::Ref<AfterGameScreenBounty> result_;
     Outcome outcome_;
     AutoplaySpender spender_;
+    engine::RandomSource skillDraws_;
     bool inMatch_ = false;
     bool armed_ = false;
     bool leaving_ = false;
