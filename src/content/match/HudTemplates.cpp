@@ -16,13 +16,16 @@
 #include "match/hud/BulletsIndicatorUI.h"
 #include "match/hud/CountdownUI.h"
 #include "match/hud/HUDAbility.h"
+#include "match/hud/HUDManagerMultipleEnemies.h"
 #include "match/hud/HUDManagerSurvival.h"
+#include "match/hud/HUDManagerXMinionsOnTime.h"
 #include "match/hud/HUDNewBounty.h"
 #include "match/hud/HitOverlay.h"
 #include "match/hud/HudShowClip.h"
 #include "match/hud/InGameCoinsManagerUI.h"
 #include "match/hud/ReloadingIndicator.h"
 #include "match/hud/TargetUI.h"
+#include "match/hud/WeaponUI.h"
 #include "platform/core/Templates.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/ui/Canvas.h"
@@ -104,7 +107,7 @@ UIAnimator* Flash(SceneObject& o, float maxAlpha, float duration) {
     return animator;
 }
 
-void BuildAmmunition(SceneObject& hud, HUDManagerSurvival& manager) {
+void BuildAmmunition(SceneObject& hud, HUDManagerBasic& manager) {
     engine::RectTransform* panel = Element(hud, "Ammunition", {{0, 0}, {0, 0}, {40, 10}, {520, 80}, {0, 0}});
     auto* ammo = panel->Owner().AddComponent<BulletsIndicatorUI>();
     engine::RectTransform* icons =
@@ -125,7 +128,7 @@ void BuildAmmunition(SceneObject& hud, HUDManagerSurvival& manager) {
     manager.m_bulletsUI = ammo;
 }
 
-void BuildReloadRing(SceneObject& root, HUDManagerSurvival& manager) {
+void BuildReloadRing(SceneObject& root, HUDManager& manager) {
     engine::RectTransform* ring = Element(root, "Reload Ring", {{0, 0}, {0, 0}, {640, 170}, {110, 110}});
     auto* indicator = ring->Owner().AddComponent<ReloadingIndicator>();
     Panel(ring->Owner(), "Track", Place::Fill(), kTrack);
@@ -148,7 +151,7 @@ void BuildReloadRing(SceneObject& root, HUDManagerSurvival& manager) {
 
 // The bounty's banner: its portrait and name with the countdown bar under them; it zooms in when the
 // countdown starts and fades out just before the fight.
-void BuildCountdown(SceneObject& root, HUDManagerSurvival& manager) {
+void BuildBountyBanner(SceneObject& root, HUDManagerSurvival& manager) {
     engine::RectTransform* box = Element(root, "Countdown", {{0.5f, 1}, {0.5f, 1}, {0, -250}, {1000, 210}});
     auto* banner = box->Owner().AddComponent<HUDNewBounty>();
     SceneObject& body = box->Owner();
@@ -184,6 +187,31 @@ void BuildCountdown(SceneObject& root, HUDManagerSurvival& manager) {
     clip->anim = banner->anim;
     clip->hold = 1.3f;  // gone as the fight starts
     manager.m_countdownUI = banner;
+}
+
+// The plain countdown: "Get ready" over the filling bar, shown while it fills.
+void BuildCountdown(SceneObject& root, HUDManagerBasic& manager) {
+    engine::RectTransform* box = Element(root, "Countdown", {{0.5f, 1}, {0.5f, 1}, {0, -250}, {720, 90}});
+    auto* countdown = box->Owner().AddComponent<CountdownUI>();
+    LocalText(box->Owner(), "Ready", {{0, 1}, {1, 1}, {0, 0}, {0, 50}, {0.5f, 1}}, "hud.get_ready",
+              "Get ready", 40, kText);
+    BarUI* timer = Bar(box->Owner(), "Timer", {{0, 0}, {1, 0}, {0, 0}, {0, 26}, {0.5f, 0}}, kAmmo, false);
+    timer->value = 0.0f;
+    countdown->timer = timer;
+    countdown->anim = AddShowHide(box->Owner(), false);
+    manager.m_countdownUI = countdown;
+}
+
+// The weapon's bar under the ammunition: its reload or draw time, hidden until something drives it.
+void BuildWeaponBar(SceneObject& hud) {
+    engine::RectTransform* box = Element(hud, "Weapon", {{0, 0}, {0, 0}, {40, 100}, {520, 56}, {0, 0}});
+    auto* weapon = box->Owner().AddComponent<WeaponUI>();
+    weapon->text = Text(box->Owner(), "Name", {{0, 1}, {1, 1}, {0, 0}, {-20, 30}, {0, 1}}, "", 26, kMuted,
+                        engine::Label::Alignment::MiddleLeft);
+    BarUI* bar = Bar(box->Owner(), "Time", {{0, 0}, {1, 0}, {0, 0}, {-20, 16}, {0, 0}}, kMuted, false);
+    bar->value = 0.0f;
+    weapon->timeBar = bar;
+    weapon->barAnimator = AddShowHide(box->Owner(), false);
 }
 
 // The ability bar at the bottom centre: a glow behind it while the ability runs, the combo beside it.
@@ -308,52 +336,106 @@ void BuildBulletIcon(SceneObject& root) {
     icon->anim = Flash(root, 1.0f, 0.12f);
 }
 
-}  // namespace
-
-void BuildMatchHud(SceneObject& root) {
+template <class Manager>
+Manager& HudRoot(SceneObject& root) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = 10;
     root.AddComponent<engine::RectTransform>();
-    auto* manager = root.AddComponent<HUDManagerSurvival>();
+    return *root.AddComponent<Manager>();
+}
 
+// What every match's HUD has: the hit flash, and in the group shown with the fight the two health bars
+// and the ammunition. Returns that group.
+SceneObject& BuildBasicHud(SceneObject& root, HUDManagerBasic& manager) {
     engine::Image* flash = Panel(root, "Hit Flash", Place::Fill(), kEnemy);
     flash->raycastTarget = false;
     auto* overlay = flash->Owner().AddComponent<HitOverlay>();
     overlay->anim = Flash(flash->Owner(), 0.28f, 0.08f);
-    manager->playerHitOverlay = overlay;
+    manager.playerHitOverlay = overlay;
 
-    engine::RectTransform* hud = Element(root, "HUD", Place::Fill());
-    manager->anim = AddShowHide(hud->Owner(), false);
-    manager->m_playerTarget = HealthBar(hud->Owner(), "Player Health", kPlayer);
-    manager->m_enemyTarget = HealthBar(hud->Owner(), "Enemy Health", kEnemy);
-    engine::Label* name =
-        Text(hud->Owner(), "Enemy Name", {{0.5f, 1}, {0.5f, 1}, {0, -60}, {900, 70}}, "", 54, kText);
-    name->bold = true;
-    Outline(*name);
+    SceneObject& hud = Element(root, "HUD", Place::Fill())->Owner();
+    manager.anim = AddShowHide(hud, false);
+    manager.m_playerTarget = HealthBar(hud, "Player Health", kPlayer);
+    manager.m_enemyTarget = HealthBar(hud, "Enemy Health", kEnemy);
+    BuildAmmunition(hud, manager);
+    return hud;
+}
+
+// Over the basic HUD: the reload ring, the damage numbers, touch markers and screen effect, the revive
+// dialog.
+void BuildHudTop(SceneObject& root, HUDManagerBasic& manager) {
+    BuildReloadRing(root, manager);
+    BuildFeedback(root);
+    BuildReviveScreen(root);
+}
+
+engine::Label* TopTitle(SceneObject& hud, const char* name, float y, float size, Color color) {
+    engine::Label* label = Text(hud, name, {{0.5f, 1}, {0.5f, 1}, {0, y}, {900, size + 16}}, "", size, color);
+    label->bold = true;
+    Outline(*label);
+    return label;
+}
+
+void BuildMultipleEnemiesHud(SceneObject& root);
+void BuildMinionsOnTimeHud(SceneObject& root);
+
+}  // namespace
+
+void BuildMatchHud(SceneObject& root) {
+    auto& manager = HudRoot<HUDManagerSurvival>(root);
+    SceneObject& hud = BuildBasicHud(root, manager);
+    engine::Label* name = TopTitle(hud, "Enemy Name", -60, 54, kText);
     Localize(*name, "enemy.unknown");
-    manager->nameLoc = name;
-    engine::Label* coins = Text(hud->Owner(), "Coins", {{0, 1}, {0, 1}, {60, -60}, {300, 60}, {0, 0.5f}},
-                                "$0", 44, kAmmo, engine::Label::Alignment::MiddleLeft);
+    manager.nameLoc = name;
+    engine::Label* coins = Text(hud, "Coins", {{0, 1}, {0, 1}, {60, -60}, {300, 60}, {0, 0.5f}}, "$0", 44,
+                                kAmmo, engine::Label::Alignment::MiddleLeft);
     coins->bold = true;
     Outline(*coins);
-    manager->currentCoins = coins;
-    manager->currentCoinsRT = coins->Owner().GetComponent<engine::RectTransform>();
-    BuildAbilityBar(hud->Owner(), *manager);
-    BuildAmmunition(hud->Owner(), *manager);
-
-    BuildCountdown(root, *manager);
-    BuildReloadRing(root, *manager);
-    BuildFeedback(root);
+    manager.currentCoins = coins;
+    manager.currentCoinsRT = coins->Owner().GetComponent<engine::RectTransform>();
+    BuildAbilityBar(hud, manager);
+    BuildBountyBanner(root, manager);
+    BuildHudTop(root, manager);
     // The coins of a survival hit fly over everything else of the HUD.
     auto* coinFlights =
         Element(root, "Coin Flights", Place::Fill())->Owner().AddComponent<InGameCoinsManagerUI>();
     coinFlights->coinTemplate = "HUD Coin Flight";
-    manager->inGameCoins = coinFlights;
-    BuildReviveScreen(root);
-    // The story and survival start banners; a bounty match shows neither.
-    engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
+    manager.inGameCoins = coinFlights;
 }
+
+namespace {
+
+// A fight against several enemies: a health bar over each of three enemies.
+void BuildMultipleEnemiesHud(SceneObject& root) {
+    auto& manager = HudRoot<HUDManagerMultipleEnemies>(root);
+    SceneObject& hud = BuildBasicHud(root, manager);
+    for (int i = 0; i < 3; ++i)
+        manager.m_enemyTargets.emplace_back(HealthBar(hud, fmt::format("Enemy Health {}", i), kEnemy));
+    BuildWeaponBar(hud);
+    BuildCountdown(root, manager);
+    BuildHudTop(root, manager);
+}
+
+// A fight against the clock: the seconds left at the top, the minions defeated of those to defeat below.
+void BuildMinionsOnTimeHud(SceneObject& root) {
+    auto& manager = HudRoot<HUDManagerXMinionsOnTime>(root);
+    SceneObject& hud = BuildBasicHud(root, manager);
+    manager.timerTxt = TopTitle(hud, "Timer", -50, 72, kText);
+    engine::RectTransform* count = Element(hud, "Defeated", {{0.5f, 1}, {0.5f, 1}, {0, -150}, {600, 60}});
+    LocalText(count->Owner(), "Label", {{0, 0}, {0.5f, 1}, {-10, 0}, {0, 0}, {1, 0.5f}},
+              "hud.minions.defeated", "Defeated", 34, kMuted, engine::Label::Alignment::MiddleRight);
+    engine::Label* current = Text(count->Owner(), "Count", {{0.5f, 0}, {1, 1}, {10, 0}, {0, 0}, {0, 0.5f}},
+                                  "0/0", 44, kAmmo, engine::Label::Alignment::MiddleLeft);
+    current->bold = true;
+    Outline(*current);
+    manager.currentTxt = current;
+    BuildWeaponBar(hud);
+    BuildCountdown(root, manager);
+    BuildHudTop(root, manager);
+}
+
+}  // namespace
 
 void RegisterHudTemplates() {
     engine::Templates::Register("HUD Damage Number", [](SceneObject& root) { BuildNumber(root, kText, 48); });
@@ -367,6 +449,8 @@ void RegisterHudTemplates() {
                                 [](SceneObject& root) { BuildTouchMarker(root, kAmmo, ""); });
     engine::Templates::Register("HUD Bullet Icon", BuildBulletIcon);
     engine::Templates::Register("HUD Coin Flight", BuildCoinFlight);
+    engine::Templates::Register(kMultipleEnemiesHudTemplate, BuildMultipleEnemiesHud);
+    engine::Templates::Register(kMinionsOnTimeHudTemplate, BuildMinionsOnTimeHud);
 }
 
 }  // namespace content

@@ -16,7 +16,10 @@ void RegisterBountyMenuTemplates();
 // The match HUD (HudTemplates.cpp) and the revive dialog it carries (ReviveTemplate.cpp).
 void BuildMatchHud(engine::SceneObject& root);
 void BuildReviveScreen(engine::SceneObject& root);
-// The HUD's pooled pieces: damage numbers, touch markers, ammunition icons.
+// The HUD's pooled pieces (damage numbers, touch markers, ammunition icons, coin flights) and the HUDs
+// of the story fights against several enemies and against the clock.
 void RegisterHudTemplates();
+inline constexpr const char* kMultipleEnemiesHudTemplate = "Multiple Enemies HUD";
+inline constexpr const char* kMinionsOnTimeHudTemplate = "Minions On Time HUD";
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "match/hud/CountdownUI.h"
 
 #include "match/managers/GameManagerBounty.h"
+#include "match/managers/GameManagerStory.h"
 #include "match/managers/GameManagerSurvival.h"
 #include "platform/core/Time.h"
 #include "ui/UIAnimator.h"
@@ -15,6 +16,8 @@ void CountdownUI::Setup() {
         bounty->OnCountdownStart.Subscribe(*this, begin);
     if (GameManagerSurvival* survival = GameManagerSurvival::Instance())
         survival->OnCountdownStart.Subscribe(*this, begin);
+    if (GameManagerStory* story = GameManagerStory::InstanceStory())
+        story->OnCountdownStart.Subscribe(*this, begin);
 }
 
 void CountdownUI::BeginCountdown(float totalTime) {

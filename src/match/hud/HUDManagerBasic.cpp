@@ -5,6 +5,7 @@
 #include "match/hud/CountdownUI.h"
 #include "match/hud/TargetUI.h"
 #include "match/managers/GameManagerBase.h"
+#include "match/managers/GameManagerBoss.h"
 #include "ui/UIAnimator.h"
 
 void HUDManagerBasic::Setup() {
@@ -26,6 +27,11 @@ void HUDManagerBasic::Setup() {
     manager->OnComplete.Subscribe(*this, [self](bool) {
         if (self && self->anim) self->anim->Hide();
     });
+    if (GameManagerBoss* boss = GameManagerBoss::Instance()) {
+        boss->OnEnemySet.Subscribe(*this, [self](PlayerController& enemy) {
+            if (self) self->SetEnemy(enemy);
+        });
+    }
 }
 
 void HUDManagerBasic::SetEnemy(PlayerController& enemy) {

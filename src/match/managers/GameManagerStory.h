@@ -6,6 +6,22 @@
 class GameManagerStory : public GameManagerBase {
 public:
     static GameManagerStory* InstanceStory() { return dynamic_cast<GameManagerStory*>(InstanceBase()); }
+    engine::Event<float> OnCountdownStart;  // the countdown's seconds
     void PlayCinematic(bool setup, bool start);
     void RestartGame() override {}
+};
+
+// A kind of story manager with a static Instance of its own: the newest of the kind, set whenever a
+// match manager exists.
+template <class T>
+class GameManagerStoryKind : public GameManagerStory {
+public:
+    static T* Instance() { return instance_.Get(); }
+    void OnCreated() override {
+        GameManagerStory::OnCreated();
+        if (InstanceBase()) instance_ = static_cast<T*>(this);
+    }
+
+private:
+    static inline engine::Ref<T> instance_;
 };
