@@ -57,7 +57,8 @@ protected:
     PlayerController* b = nullptr;
 };
 
-// Each enemy the manager numbers gets the bar of its slot; a number past the slots is ignored.
+// Each enemy the manager numbers gets the bar of its slot, and only such a bar shows; a number past
+// the slots is ignored.
 TEST_F(HudVariantsTest, SeveralEnemiesEachHaveTheirBar) {
     auto [manager, hud] =
         Match<GameManagerMultipleEnemies, HUDManagerMultipleEnemies>(content::kMultipleEnemiesHudTemplate);
@@ -69,6 +70,8 @@ TEST_F(HudVariantsTest, SeveralEnemiesEachHaveTheirBar) {
     EXPECT_EQ(hud->m_enemyTargets[0]->target.Get(), a);
     EXPECT_EQ(hud->m_enemyTargets[1]->target.Get(), b);
     EXPECT_FALSE(hud->m_enemyTargets[2]->target);
+    EXPECT_TRUE(hud->m_enemyTargets[1]->Owner().ActiveSelf());
+    EXPECT_FALSE(hud->m_enemyTargets[2]->Owner().ActiveSelf()) << "a slot with no enemy is out of sight";
     manager->IsPlaying = true;  // damage counts while the fight is on
     b->TakeDamage(b->BaseHealth / 2);
     EXPECT_FLOAT_EQ(hud->m_enemyTargets[1]->healthBar->value, 0.5f);

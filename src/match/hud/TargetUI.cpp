@@ -15,8 +15,17 @@ void TargetUI::OnCreated() {
     }(self));
 }
 
+void TargetUI::OnFirstTick() {
+    if (!target) {
+        Owner().SetActive(false);
+        return;
+    }
+    Setup();
+}
+
 void TargetUI::Setup(Target& newTarget) {
     target = &newTarget;
+    Owner().SetActive(true);
     Setup();
 }
 

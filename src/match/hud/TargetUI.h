@@ -7,7 +7,7 @@ class Target;
 class UITransformConnector;
 
 // A health bar that follows its character: the bar is health of base health, the label the health as a
-// big number.
+// big number. Until it has a character to follow it is not shown.
 class TargetUI : public engine::Component {
 public:
     engine::Ref<Target> target;
@@ -15,7 +15,8 @@ public:
     engine::Ref<UITransformConnector> connector;
 
     void OnCreated() override;
-    void OnFirstTick() override { Setup(); }
+    // A bar that follows nobody yet is out of sight until it is given its character.
+    void OnFirstTick() override;
     // With no target (and none stored) nothing changes.
     void Setup();
     void Setup(Target& newTarget);
