@@ -206,8 +206,12 @@ int Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
         const glm::vec2 end = cast.origin + cast.direction * cast.length;
         PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
     }
-    std::stable_sort(results.begin(), results.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    // Nearest first, ties in the order found. An insertion sort: a ray meets a handful of colliders, and
+    // unlike std::stable_sort it needs no buffer, so a caller reusing `results` allocates nothing.
+    for (size_t i = 1; i < results.size(); ++i) {
+        for (size_t j = i; j > 0 && results[j].fraction < results[j - 1].fraction; --j)
+            std::swap(results[j], results[j - 1]);
+    }
     for (RaycastHit2D& hit : results)
         Finish(hit, cast);
     return static_cast<int>(results.size());
