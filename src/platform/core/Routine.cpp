@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -21,7 +22,74 @@ std::vector<std::shared_ptr<RoutineState>>& All() {
     return *all;
 }
 uint64_t nextId = 1;
+
+// The free blocks of each size class of RoutineStorage, linked through their first bytes.
+struct FreeBlock {
+    FreeBlock* next;
+};
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kLargestKept = 8192;  // bigger frames go to the system each time
+std::vector<FreeBlock*>& FreeLists() {
+    static auto* lists = new std::vector<FreeBlock*>(kLargestKept / kGrain + 1, nullptr);
+    return *lists;
+}
+std::size_t SizeClass(std::size_t size) {
+    return size == 0 ? 1 : (size + kGrain - 1) / kGrain;
+}
+
+// Makes each state's shared block (the state and its counts) from RoutineStorage.
+template <class T>
+struct StateAllocator {
+    using value_type = T;
+    StateAllocator() = default;
+    template <class U>
+    StateAllocator(const StateAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(RoutineStorage::Take(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { RoutineStorage::Give(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const StateAllocator<U>&) const {
+        return true;
+    }
+};
 }  // namespace
+
+// Under the address sanitizer every block goes back to the system, so that a use after the end of a
+// routine is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+void* RoutineStorage::Take(std::size_t size) {
+    return ::operator new(size);
+}
+void RoutineStorage::Give(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+#else
+void* RoutineStorage::Take(std::size_t size) {
+    if (size > kLargestKept) return ::operator new(size);
+    const std::size_t sizeClass = SizeClass(size);
+    FreeBlock*& head = FreeLists()[sizeClass];
+    if (FreeBlock* block = head) {
+        head = block->next;
+        return block;
+    }
+    return ::operator new(sizeClass* kGrain);
+}
+void RoutineStorage::Give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > kLargestKept) {
+        ::operator delete(block);
+        return;
+    }
+    FreeBlock*& head = FreeLists()[SizeClass(size)];
+    head = new (block) FreeBlock{head};
+}
+#endif
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return RoutineStorage::Take(size);
+}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    RoutineStorage::Give(frame, size);
+}
 
 bool RoutineHandle::IsRunning() const {
     auto state = state_.lock();
@@ -59,10 +127,11 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routin
 RoutineHandle Routines::Start(Component& host, Routine routine) {
     if (!routine.Valid()) return {};
     if (!host.Owner().ActiveInHierarchy() || host.IsBeingDestroyed()) {
-        Log::Warning("A timed routine could not start: its host object '" + host.Owner().Name() + "' is inactive");
+        Log::Warning("A timed routine could not start: its host object '" + host.Owner().Name() +
+                     "' is inactive");
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(StateAllocator<RoutineState>());
     state->id = nextId++;
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
@@ -132,7 +201,8 @@ bool Routines::Ready(RoutineState& s) {
         case Wait::Kind::Frames:
             return frame >= s.startFrame + std::max<int64_t>(1, static_cast<int64_t>(s.wait.amount));
         case Wait::Kind::ScaledSeconds:
-            return frame > s.startFrame && Time::ScaledTimeAsDouble() - s.startScaled + kTimeSlack >= s.wait.amount;
+            return frame > s.startFrame &&
+                   Time::ScaledTimeAsDouble() - s.startScaled + kTimeSlack >= s.wait.amount;
         case Wait::Kind::RealSeconds:
             return frame > s.startFrame &&
                    Time::RealtimeSinceStartupAsDouble() - s.startReal + kTimeSlack >= s.wait.amount;
@@ -185,7 +255,8 @@ void Routines::Reset() {
 
 size_t Routines::RunningCount() {
     size_t n = 0;
-    for (auto& s : All()) n += s->finished ? 0 : 1;
+    for (auto& s : All())
+        n += s->finished ? 0 : 1;
     return n;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -19,7 +20,9 @@ public:
     explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
     bool IsRunning() const;
     explicit operator bool() const { return IsRunning(); }
-    bool operator==(const RoutineHandle& other) const { return !state_.owner_before(other.state_) && !other.state_.owner_before(state_); }
+    bool operator==(const RoutineHandle& other) const {
+        return !state_.owner_before(other.state_) && !other.state_.owner_before(state_);
+    }
     std::shared_ptr<RoutineState> Lock() const { return state_.lock(); }
 
 private:
@@ -35,17 +38,29 @@ struct Wait {
     RoutineHandle target;
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait WaitFrames(int frames) { return {Wait::Kind::Frames, static_cast<double>(frames), {}, {}}; }
+inline Wait NextFrame() {
+    return {};
+}
+inline Wait WaitFrames(int frames) {
+    return {Wait::Kind::Frames, static_cast<double>(frames), {}, {}};
+}
 // Seconds of scaled game time: stands still while the time scale is 0.
-inline Wait WaitForSeconds(float seconds) { return {Wait::Kind::ScaledSeconds, seconds, {}, {}}; }
+inline Wait WaitForSeconds(float seconds) {
+    return {Wait::Kind::ScaledSeconds, seconds, {}, {}};
+}
 // Seconds of real time, whatever the time scale.
-inline Wait WaitForSecondsRealtime(float seconds) { return {Wait::Kind::RealSeconds, seconds, {}, {}}; }
-inline Wait WaitUntil(std::function<bool()> condition) { return {Wait::Kind::Until, 0.0, std::move(condition), {}}; }
+inline Wait WaitForSecondsRealtime(float seconds) {
+    return {Wait::Kind::RealSeconds, seconds, {}, {}};
+}
+inline Wait WaitUntil(std::function<bool()> condition) {
+    return {Wait::Kind::Until, 0.0, std::move(condition), {}};
+}
 inline Wait WaitWhile(std::function<bool()> condition) {
     return WaitUntil([c = std::move(condition)] { return !c(); });
 }
-inline Wait WaitForRoutine(RoutineHandle routine) { return {Wait::Kind::Routine, 0.0, {}, std::move(routine)}; }
+inline Wait WaitForRoutine(RoutineHandle routine) {
+    return {Wait::Kind::Routine, 0.0, {}, std::move(routine)};
+}
 
 // A C++20 coroutine run by the frame loop on a host component:
 //     engine::Routine Blink() { while (true) { co_await engine::WaitForSeconds(0.5f); Toggle(); } }
@@ -56,7 +71,9 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -70,8 +87,15 @@ public:
             void await_resume() const noexcept {}
         };
         WaitAwaiter await_transform(Wait wait) { return {std::move(wait), this}; }
-        WaitAwaiter await_transform(RoutineHandle routine) { return {WaitForRoutine(std::move(routine)), this}; }
+        WaitAwaiter await_transform(RoutineHandle routine) {
+            return {WaitForRoutine(std::move(routine)), this};
+        }
         WaitAwaiter await_transform(Routine&& nested);
+
+        // Frames come from the routines' own storage (RoutineStorage): a routine started again reuses
+        // the frame an earlier one of its size left.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -95,6 +119,14 @@ private:
         handle_ = {};
     }
     Handle handle_;
+};
+
+// Storage kept for routine frames and their states, by size: once each kind of routine has run, starting
+// it again allocates nothing. Blocks are never handed back to the system.
+class RoutineStorage {
+public:
+    static void* Take(std::size_t size);
+    static void Give(void* block, std::size_t size) noexcept;
 };
 
 struct RoutineState {

@@ -152,4 +152,34 @@ TEST_F(Routines, AnInactiveHostStartsNothing) {
     EXPECT_FALSE(ran);
 }
 
+// Routines reuse the storage of ended ones: a handle kept from an ended routine never reads as the new
+// routine that took its place, and stopping by it stops nothing.
+TEST_F(Routines, AHandleOfAnEndedRoutineStaysEndedWhileNewRoutinesReuseItsStorage) {
+    std::vector<int64_t> frames;
+    engine::RoutineHandle old = host->StartRoutine(Mark(frames, engine::NextFrame(), 1));
+    Frames(2);
+    ASSERT_FALSE(old.IsRunning());
+    std::vector<engine::RoutineHandle> later;
+    for (int i = 0; i < 4; ++i)
+        later.push_back(host->StartRoutine(Mark(frames, engine::WaitFrames(10), 1)));
+    EXPECT_FALSE(old.IsRunning());
+    engine::Routines::Stop(old);
+    for (const auto& handle : later)
+        EXPECT_TRUE(handle.IsRunning());
+    Frames(11);
+    EXPECT_EQ(frames.size(), 5u);
+}
+
+#if !defined(__SANITIZE_ADDRESS__)  // the sanitizer build hands every block back to the system
+TEST(RoutineStorage, ABlockGivenBackIsTakenAgainForAnySizeOfItsClass) {
+    void* block = engine::RoutineStorage::Take(200);
+    engine::RoutineStorage::Give(block, 200);
+    EXPECT_EQ(engine::RoutineStorage::Take(220), block);
+    void* other = engine::RoutineStorage::Take(220);
+    EXPECT_NE(other, block) << "a block is handed out once";
+    engine::RoutineStorage::Give(other, 220);
+    engine::RoutineStorage::Give(block, 200);
+}
+#endif
+
 }  // namespace
