@@ -23,7 +23,11 @@
 #include "combat/ai/CharacterAI.h"
 #include "combat/bosses/BossAbilityBehaviourTree.h"
 #include "combat/bosses/dracula/DraculaBossAI.h"
+#include "combat/bosses/machinist/MachinistAI.h"
+#include "combat/bosses/pulse/PulseBossAI.h"
+#include "combat/bosses/rat/LaserMachine.h"
 #include "combat/bosses/rat/RatBossAI.h"
+#include "combat/bosses/scientist/ScientistBossAI.h"
 #include "combat/bosses/zevide/PsychoBossAI.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "combat/weapons/WeaponBase.h"
@@ -223,7 +227,8 @@ BENCHMARK(BM_WarmShot)->DenseRange(0, 3)->Iterations(200)->Unit(benchmark::kMicr
 
 namespace {
 
-constexpr std::array<const char*, 3> kBosses = {"zevide", "dracula", "rat"};
+constexpr std::array<const char*, 6> kBosses = {"zevide",    "dracula", "rat",
+                                                "scientist", "pulse",   "machinist"};
 
 std::vector<BossAbilityBehaviourTreeBase*> AbilityTrees(CharacterAI* brain) {
     if (auto* gas = dynamic_cast<PsychoBossAI*>(brain))
@@ -232,16 +237,18 @@ std::vector<BossAbilityBehaviourTreeBase*> AbilityTrees(CharacterAI* brain) {
         return {dracula->turnOffLightsTree.get(), dracula->teleportTree.get()};
     if (auto* rat = dynamic_cast<RatBossAI*>(brain))
         return {rat->defensiveLaserAI.get(), rat->specialAttackAI.get(), rat->attackAI.get()};
+    if (auto* scientist = dynamic_cast<ScientistBossAI*>(brain))
+        return {scientist->glueTurretTreeAI.get(), scientist->waterTree.get()};
+    if (auto* pulse = dynamic_cast<PulseBossAI*>(brain))
+        return {pulse->shieldAI.get(), pulse->changeWeapons.get()};
+    if (auto* machinist = dynamic_cast<MachinistAI*>(brain)) return {machinist->speedUpTranAI.get()};
     return {};
 }
 
 // A duel against the boss in its own level, past the countdown, the boss below every ability's health
-// threshold and both sides then invincible: its abilities keep coming for the whole run. As in the
-// duel above, Box2D alone steps a copy of the same world beside it (frame_per_box2d_step is the ratio;
-// the goal is at most 1.5), and allocations are counted over the measured frames; ability_uses counts
-// the uses completed meanwhile.
-void BM_BossDuelFrame(benchmark::State& state) {
-    const char* boss = kBosses[static_cast<size_t>(state.range(0))];
+// threshold and both sides then invincible, so that its abilities keep coming; `uses` counts the uses
+// completed from the call on. Ten seconds of fight warm the pools.
+devtools::DuelReferee& WarmBossDuel(const char* boss, uint64_t& uses) {
     game::RegisterContent();
     devtools::DuelConfig config;
     config.seed = 1;
@@ -254,14 +261,22 @@ void BM_BossDuelFrame(benchmark::State& state) {
     bossCharacter.SetHealth(bossCharacter.BaseHealth * 2 / 5);
     for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right})
         referee->Character(side)->Invincible = true;
-    uint64_t uses = 0;
     for (BossAbilityBehaviourTreeBase* tree :
          AbilityTrees(bossCharacter.Owner().GetComponent<CharacterAI>())) {
         if (tree && tree->AbilityNode()) tree->AbilityNode()->OnSuccess().Subscribe([&uses] { ++uses; });
     }
     for (int i = 0; i < 600; ++i)
         engine::Engine::Frame(kFrameTime);
+    return *referee;
+}
 
+// The boss duel's frame. As in the duel above, Box2D alone steps a copy of the same world beside it
+// (frame_per_box2d_step is the ratio; the goal is at most 1.5), and allocations are counted over the
+// measured frames; ability_uses counts the uses completed meanwhile.
+void BM_BossDuelFrame(benchmark::State& state) {
+    const char* boss = kBosses[static_cast<size_t>(state.range(0))];
+    uint64_t uses = 0;
+    WarmBossDuel(boss, uses);
     TimedFrames timed;
     uses = 0;
     allocations = 0;
@@ -278,9 +293,55 @@ void BM_BossDuelFrame(benchmark::State& state) {
 }
 // 3600 frames: one minute of fight.
 BENCHMARK(BM_BossDuelFrame)
-    ->DenseRange(0, 2)
+    ->DenseRange(0, static_cast<int>(kBosses.size()) - 1)
     ->Iterations(3600)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// What the abilities alone allocate: the boss duel with the standard movement and shooting of both
+// brains taken out, so that the abilities are all that acts (the boss's ability trees run as in play);
+// laser machines are shot down every two seconds, as the player would.
+// allocs_per_use is every allocation of the minute over the uses completed in it; the goal is none.
+void BM_BossAbilityUses(benchmark::State& state) {
+    const char* boss = kBosses[static_cast<size_t>(state.range(0))];
+    uint64_t uses = 0;
+    devtools::DuelReferee& referee = WarmBossDuel(boss, uses);
+    for (auto side : {devtools::DuelSide::Left, devtools::DuelSide::Right}) {
+        if (auto* brain = referee.Character(side)->Owner().GetComponent<CharacterAI>()) {
+            brain->movementAI.reset();
+            brain->shootAI.reset();
+        }
+    }
+    // Every two seconds the player's shots would bring the laser machines down (a machine stands until
+    // then, and the boss places no other at its platform).
+    int64_t frames = 0;
+    auto frame = [&frames] {
+        counting = true;
+        engine::Engine::Frame(kFrameTime);
+        counting = false;
+        if (++frames % 120 == 0) {
+            for (LaserMachine* machine : engine::Engine::FindObjectsOfType<LaserMachine>())
+                machine->TakeDamage(machine->Health());
+        }
+    };
+    // The pools warm again in this rhythm.
+    for (int i = 0; i < 1200; ++i)
+        frame();
+    uses = 0;
+    allocations = 0;
+    frames = 0;
+    for (auto _ : state)
+        frame();
+    state.counters["ability_uses"] = static_cast<double>(uses);
+    state.counters["allocs_per_use"] =
+        uses ? static_cast<double>(allocations) / static_cast<double>(uses) : -1.0;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.SetLabel(boss);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_BossAbilityUses)
+    ->DenseRange(0, static_cast<int>(kBosses.size()) - 1)
+    ->Iterations(3600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "combat/bosses/ChangeWeaponsTreeAI.h"
 
+#include "combat/DetectPlatformManagerShots.h"
 #include "combat/PlayerAnimationBase.h"
 #include "combat/PlayerController.h"
 #include "combat/bosses/AbilityKind.h"
@@ -46,11 +47,16 @@ ChangeWeaponsTreeAI::ChangeWeaponNode::ChangeWeaponNode(ChangeWeaponsTreeAI& tre
 }
 
 ChangeWeaponsTreeAI::ChangeWeaponNode::~ChangeWeaponNode() {
+    // A brain that goes mid-switch gives the boss its own weapon back.
+    if (running) Stop();
     if (PlayerController* me = Character()) {
         me->OnSetup.Unsubscribe(setup_);
         me->StopRoutine(routine);
     }
-    if (secondaryWeapon) secondaryWeapon->OnBulletShotMoreInfo.Unsubscribe(bullets_);
+    if (secondaryWeapon) {
+        secondaryWeapon->OnBulletShotMoreInfo.Unsubscribe(bullets_);
+        if (DetectPlatformManagerShots* detect = watching_.Get()) detect->RemoveWeapon(*secondaryWeapon);
+    }
 }
 
 void ChangeWeaponsTreeAI::ChangeWeaponNode::SetUpWeapons() {
@@ -59,6 +65,11 @@ void ChangeWeaponsTreeAI::ChangeWeaponNode::SetUpWeapons() {
     primaryWeapon = me->WeaponPtr();
     secondaryWeapon = ability.weaponModifier.Modify(*ability.secondaryWeapon)->CreateWeapon(me);
     if (WeaponModelBase* model = secondaryWeapon->ModelInstance.Get()) model->Owner().SetActive(false);
+    // The opponent's stack follows the second weapon's shots as it follows the first one's, so the
+    // opponent knows where it is shot at whichever weapon fires.
+    if (PlayerController* opponent = TreeAI->Enemy())
+        watching_ = CharacterAINodes::FindShotsDetector(*opponent);
+    if (DetectPlatformManagerShots* detect = watching_.Get()) detect->AddWeapon(*secondaryWeapon);
     if (ability.maxSecondaryWeaponShots >= 0) {
         bullets_ = secondaryWeapon->OnBulletShotMoreInfo.Subscribe(
             [this](glm::vec2, glm::vec2, BulletSuperBase&) { CountBullet(); });

@@ -6,7 +6,9 @@
 #include "combat/bosses/BossAbilityBehaviourTree.h"
 #include "combat/bosses/ChangeWeaponsAbility.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
+class DetectPlatformManagerShots;
 class WeaponBase;
 
 // The weapon switch: the boss takes up a second weapon for a while, or until it has fired one bullet
@@ -43,6 +45,8 @@ public:
         engine::Routine Switch();
         engine::Subscription setup_;
         engine::Subscription bullets_;
+        // The opponent's stack's shot detection, which follows the second weapon too.
+        engine::Ref<DetectPlatformManagerShots> watching_;
     };
 
     ChangeWeaponsTreeAI(engine::Ref<PlayerController> me, engine::Ref<PlayerController> enemy,

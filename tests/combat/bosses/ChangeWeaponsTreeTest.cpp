@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "../ai/BrainTestSupport.h"
+#include "combat/DetectPlatformManagerShots.h"
 #include "combat/bosses/ChangeWeaponsTreeAI.h"
 #include "combat/weapons/WeaponBase.h"
 
@@ -79,6 +80,31 @@ TEST_F(ChangeWeaponsTreeTest, WithoutAShotLimitTheSwitchEndsByTimeOnly) {
     EXPECT_TRUE(primary->ModelInstance->Owner().ActiveSelf()) << "the primary model is shown again";
     tree.Evaluate();
     EXPECT_EQ(tree.AbilityNode()->State(), NodeState::Success);
+}
+
+// The player's brain dodges by its stack's shot detection: the boss's second weapon is followed as its
+// first one is.
+TEST_F(ChangeWeaponsTreeTest, TheOpponentsStackSeesTheShotsOfTheSecondWeapon) {
+    PlayerController& boss = *duel.enemy;
+    WeaponBase* primary = boss.Weapon();
+    DetectPlatformManagerShots* detect = CharacterAINodes::FindShotsDetector(*duel.player);
+    ASSERT_NE(detect, nullptr);
+    const Platform* under = duel.player->CurrentPlatform();
+    ASSERT_NE(under, nullptr);
+    const auto ability = Switch(-1, 100.0f);
+    {
+        ChangeWeaponsTreeAI tree(&boss, duel.player, &ability);
+        tree.Start();
+        tree.Evaluate();
+        EXPECT_FALSE(detect->IsBeingShot(under));
+        FireOnce();
+        EXPECT_TRUE(detect->IsBeingShot(under)) << "a shot of the second weapon across the player's platform";
+    }
+    // A tree gone mid-switch gives the primary weapon back (the detection lets go of the second one).
+    EXPECT_EQ(boss.Weapon(), primary);
+    Frames(60);
+    FireOnce();
+    EXPECT_FALSE(detect->IsBeingShot(under)) << "this duel does not follow the primary weapon";
 }
 
 }  // namespace

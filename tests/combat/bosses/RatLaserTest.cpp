@@ -109,9 +109,41 @@ TEST_F(RatLaserTest, AMachineShotDownMidBeamStopsFallsAndExplodesWhereItLands) {
     Frames(30);
     EXPECT_LT(machine->Owner().Position().y, y) << "it falls";
     ASSERT_TRUE(FramesUntil([&] { return !machine->renderer.model; }, 60 * 4)) << "it explodes on landing";
-    ASSERT_TRUE(machine);
+    ASSERT_TRUE(machine->Owner().ActiveInHierarchy());
     Frames(60 * 5);
-    EXPECT_FALSE(machine) << "gone five seconds after its death";
+    EXPECT_FALSE(machine && machine->Owner().ActiveInHierarchy()) << "gone five seconds after its death";
+}
+
+// A machine that died goes back to the boss's pool; the next placement takes it out whole: full
+// health, its model back and hovering, standing still where it is placed, its beam charging again.
+TEST_F(RatLaserTest, AMachineBackFromThePoolIsPlacedAsNew) {
+    BossDuel duel = Spawn();
+    RatBossAI& brain = Brain(duel);
+    brain.attackAI->Evaluate();
+    engine::Ref<LaserMachine> machine = engine::Engine::FindObjectsOfType<LaserMachine>().front();
+    const uint64_t id = machine->InstanceId();
+    ASSERT_TRUE(UntilDamaging(*machine));
+    machine->TakeDamage(machine->Health());
+    ASSERT_TRUE(FramesUntil([&] { return !machine->Owner().ActiveInHierarchy(); }, 60 * 10));
+    EXPECT_TRUE(engine::Engine::FindObjectsOfType<LaserMachine>().empty());
+
+    Frames(1);
+    brain.attackAI->Evaluate();
+    ASSERT_EQ(brain.attackAI->AbilityNode()->State(), NodeState::Success);
+    auto placed = engine::Engine::FindObjectsOfType<LaserMachine>();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed.front()->InstanceId(), id) << "the pooled machine, not a new one";
+    LaserMachine& again = *placed.front();
+    EXPECT_EQ(again.Health(), again.BaseHealth);
+    ASSERT_TRUE(again.renderer.model);
+    EXPECT_TRUE(again.renderer.model->ActiveSelf());
+    EXPECT_EQ(again.Owner().Rotation(), 0.0f);
+    EXPECT_FALSE(again.canDamage);
+    ASSERT_TRUE(UntilDamaging(again)) << "it slides in, charges and fires as a new one";
+    EXPECT_NEAR(again.Owner().Position().y, again.startPosition.y, 0.15f) << "it does not fall";
+    const uint64_t before = duel.player->Health();
+    Frames(10);
+    EXPECT_LT(duel.player->Health(), before);
 }
 
 TEST_F(RatLaserTest, OneAttackLaserPerPlatformAndOneDefensiveLaserAtATime) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "BossTestSupport.h"
@@ -24,6 +25,16 @@ protected:
     }
     static int Gases() {
         return static_cast<int>(engine::Engine::FindObjectsOfType<ZevideZerizuvivGas>().size());
+    }
+    // The boss in its arena with only its gas abilities at work: both stay on their bottom platforms
+    // and the boss does not shoot.
+    PsychoBossAI& SpawnThrower(std::shared_ptr<ZevideZerizuvivInfo> info, BossDuel* out = nullptr) {
+        BossDuel duel = SpawnBoss("Gas Arena", "Zevide Zerizuviv", "", false, std::move(info));
+        auto* brain = static_cast<PsychoBossAI*>(duel.brain);
+        brain->movementAI.reset();
+        brain->shootAI.reset();
+        if (out) *out = duel;
+        return *brain;
     }
 };
 
@@ -75,10 +86,8 @@ TEST_P(GasDamagePerFrameTest, DealsTheTruncatedDamageOfEachFrameAndCountsItsTime
     info->damageAbility.healthPercentageToActivate = 1.01f;
     info->coverAbility.uses = 0;
     info->coverEnemyAbility.uses = 0;
-    BossDuel duel = SpawnBoss("Gas Arena", "Zevide Zerizuviv", "", false, info);
-    auto* brain = static_cast<PsychoBossAI*>(duel.brain);
-    brain->movementAI.reset();  // both stay on their bottom platforms, the boss does not shoot
-    brain->shootAI.reset();
+    BossDuel duel;
+    PsychoBossAI* brain = &SpawnThrower(info, &duel);
     duel.player->Stuns = 1;
     duel.player->SetBaseHealth(100000);
     const uint64_t start = duel.player->Health();
@@ -125,6 +134,38 @@ TEST_F(ZevideGasTest, TheMatchEndStopsAThrowUnderWayAndTheCloudsInTheAir) {
     Frames(60 * 3);
     EXPECT_EQ(Gases(), 0) << "no gas is released after the match, none stays";
     EXPECT_FALSE(brain->defaultGasAI->Node()->running);
+}
+
+// Throw after throw the boss's clouds come from its pool: the same few objects, each back as new (its
+// canister whole and shown, nothing emitting) when it is thrown again.
+TEST_F(ZevideGasTest, ThrownCloudsComeBackFromThePoolAsNew) {
+    auto info = LoadInfo<ZevideZerizuvivInfo>("Data/Enemies/ZevideZerizuviv");
+    info->throwTime = 0.1f;
+    info->coverAbility.cooldown = 0.0f;
+    info->coverAbility.emitTime = 0.5f;
+    info->coverEnemyAbility.uses = 0;
+    info->damageAbility.uses = 0;
+    SpawnThrower(info);
+    int reused = 0;
+    std::set<uint64_t> seen, active;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Frames(1);
+        std::set<uint64_t> now;
+        for (ZevideZerizuvivGas* gas : engine::Engine::FindObjectsOfType<ZevideZerizuvivGas>()) {
+            now.insert(gas->InstanceId());
+            if (active.count(gas->InstanceId()) || !seen.count(gas->InstanceId())) continue;
+            // A cloud seen before, just thrown again.
+            ++reused;
+            EXPECT_EQ(gas->Health(), gas->BaseHealth);
+            EXPECT_TRUE(gas->render->ActiveSelf());
+            EXPECT_FALSE(gas->playing);
+            EXPECT_FALSE(gas->particles->IsPlaying()) << "its old smoke is not thrown along";
+        }
+        seen.insert(now.begin(), now.end());
+        active = now;
+    }
+    EXPECT_GE(reused, 2);
+    EXPECT_LE(seen.size(), 2u) << "no cloud is made once the pool holds enough";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "combat/bosses/dracula/DraculaBossAI.h"
 
-#include "app/RoutineExtensions.h"
 #include "combat/PlayerController.h"
 #include "combat/bosses/dracula/DraculaAIInfo.h"
 #include "platform/core/Log.h"
@@ -47,8 +46,6 @@ void DraculaBossAI::PlayTeleportEffect(glm::vec3 position) {
     if (!effect) return;
     effect->Owner().SetPosition(position);
     effect->Play();
-    engine::Ref<engine::ParticleSystem> played(effect);
-    RoutineExtensions::WaitASecond(*this, [this, played] {
-        if (played && pool) pool->Despawn(played.Get());
-    });
+    // Back a second later, by the pool itself: nothing is made per teleport.
+    if (engine::ObjectPool* effects = pool->Pool()) effects->Return(&effect->Owner(), 1.0f);
 }

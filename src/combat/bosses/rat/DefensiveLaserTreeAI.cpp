@@ -8,7 +8,9 @@ DefensiveLaserTreeAI::DefensiveLaserTreeAI(engine::Ref<PlayerController> me,
                                            engine::Ref<PlayerController> enemy, const BossAbility* record,
                                            std::shared_ptr<LaserMachinesManager> controller)
     : BossAbilityBehaviourTree(me, std::move(enemy), record) {
-    if (ability) EmplaceAbilityNode<DefensiveTreeNode>(*this, me, std::move(controller));
+    if (!ability) return;
+    if (controller) controller->Prepare(ability->laserTemplate, 2);  // one standing, one falling
+    EmplaceAbilityNode<DefensiveTreeNode>(*this, me, std::move(controller));
 }
 
 DefensiveLaserTreeAI::DefensiveTreeNode::DefensiveTreeNode(DefensiveLaserTreeAI& tree,

@@ -12,6 +12,7 @@
 #include "combat/PlayerController.h"
 #include "combat/bosses/BossSfx.h"
 #include "combat/bosses/DetachedEffect.h"
+#include "combat/bosses/PoolRelease.h"
 #include "combat/bullets/BulletSuperBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -43,13 +44,29 @@ bool IsBullet(const engine::SceneObject& object) {
 
 void LaserMachine::LaserMachineRenderer::Setup(LaserMachine& owner) {
     machine = &owner;
+    if (!builtModel) builtModel = model;
+    model = builtModel;
+    if (model) model->SetActive(true);
+    if (HoveringModel* hover = hovering.Get()) hover->SetEnabled(true);
+    if (particlesContainer) particlesContainer->SetActive(true);
+    if (engine::ParticleSystem* smoke = m_smokeTrail.Get()) {
+        smoke->Stop();
+        smoke->Clear();
+    }
+    if (engine::ParticleSystem* boom = explosion.Get()) DetachedEffect::Recall(*boom);
+    isShooting = false;
+    targetDistance = currentDistance = 0.0f;
     if (startVFX) startVFX->SetActive(false);
     if (hitVFX) hitVFX->SetActive(false);
     if (chargeVFX) chargeVFX->SetActive(false);
     if (AudioMngr::Audio* effects = chargeSound.clip ? Effects() : nullptr)
         chargeSource = effects->Play(chargeSound);
     if (lineRenderer) lineRenderer->Owner().SetActive(false);
-    if (rb) rb->SetBodyType(engine::RigidbodyType2D::Static);
+    if (engine::Rigidbody2D* body = rb.Get()) {
+        body->SetBodyType(engine::RigidbodyType2D::Static);
+        body->SetVelocity({0.0f, 0.0f});
+        body->SetAngularVelocity(0.0f);
+    }
 }
 
 void LaserMachine::LaserMachineRenderer::Enable() {
@@ -125,12 +142,12 @@ void LaserMachine::LaserMachineRenderer::HandleDestruction() {
     if (engine::ParticleSystem* boom = explosion.Get()) {
         DetachedEffect::Release(*boom);
         boom->Play();
-        explosion = engine::Ref<engine::ParticleSystem>();
     }
     BossSfx::Play(explosionSFX);
     CameraShake::Shake(CameraShake::Force::Strong);
-    if (model) engine::Engine::Destroy(model.Get());
+    if (model) model->SetActive(false);
     model = engine::Ref<engine::SceneObject>();
+    if (m_smokeTrail) m_smokeTrail->Stop();
 }
 
 // ---- the machine ---------------------------------------------------------------------------------------
@@ -138,7 +155,6 @@ void LaserMachine::LaserMachineRenderer::HandleDestruction() {
 void LaserMachine::OnCreated() {
     Target::OnCreated();
     hits_.reserve(8);
-    renderer.Setup(*this);
     if (!defensiveMode || !defensiveCollider) return;
     startDefensivePosition = defensiveCollider->Owner().LocalPosition();
     if (engine::SceneObject* wall = defensiveCollider->Owner().Parent()) {
@@ -149,10 +165,15 @@ void LaserMachine::OnCreated() {
 
 void LaserMachine::Own(PlayerController& owner, uint64_t startHealth) {
     player = &owner;
+    Stop();
+    shooting = shootingTrigger = false;
+    Owner().SetRotation(0.0f);
+    renderer.Setup(*this);
     Utilities::Helper::SetLayerRecursively(Owner(), owner.Owner().Layer());
     SetBaseHealth(startHealth);
-    // The end of the match kills the machine: it stops and falls.
-    matchEnd_ = MatchEndSubscription([this] { HandleGameCancel(); });
+    // The end of the match kills the machine: it stops and falls. A pooled machine keeps its
+    // subscription from one placement to the next within a match.
+    if (!matchEnd_.Active()) matchEnd_ = MatchEndSubscription([this] { HandleGameCancel(); });
 }
 
 void LaserMachine::Init(PlayerController& owner, uint64_t startHealth, uint64_t damage) {
@@ -261,7 +282,12 @@ void LaserMachine::HandleDeath() {
     shooting = shootingTrigger = false;
     renderer.HandleDeath();
     if (defensiveMode) renderer.HandleDestruction();
-    RoutineExtensions::Wait5Seconds(*this, [this] { engine::Engine::Destroy(Owner()); });
+    StartRoutine(GoAfterDeath());
+}
+
+engine::Routine LaserMachine::GoAfterDeath() {
+    co_await RoutineExtensions::delay5Seconds;
+    PoolRelease::Release(Owner());
 }
 
 void LaserMachine::OnContactBegin(const engine::Collision2D& collision) {

@@ -18,12 +18,15 @@
 #include "platform/render/ShapeRenderer.h"
 
 class HoveringModel;
+class Platform;
 class PlayerController;
 
 // A laser machine the rat boss places: it hovers in, charges, then casts a beam that damages the first
 // character it meets every frame (the whole part of its damage per second times the frame's time). It
 // is a target: shot down (or killed by the match's end) it stops, falls and explodes where it lands.
-// In defensive mode it rises from below and stretches a wall along its beam that stops shots.
+// In defensive mode it rises from below and stretches a wall along its beam that stops shots. Machines
+// come from the boss's pools: five seconds after its death a machine goes back to its pool, and each
+// placement (Init, InitDefensiveMode) makes it new.
 class LaserMachine : public Target {
 public:
     class LaserMachineRenderer {
@@ -44,7 +47,10 @@ public:
         engine::Ref<engine::SceneObject> particlesContainer;
         engine::Ref<HoveringModel> hovering;
         LaserMachine* machine = nullptr;
+        // The model as built: `model` is emptied when it explodes, this brings it back.
+        engine::Ref<engine::SceneObject> builtModel;
 
+        // The look of a new placement: the model back, nothing shown but the machine.
         void Setup(LaserMachine& owner);
         void Enable();
         void Disable();
@@ -72,6 +78,7 @@ public:
     engine::Ref<engine::BoxCollider2D> defensiveCollider;
     glm::vec3 startDefensivePosition{0.0f};
     engine::Ref<PlayerController> player;
+    engine::Ref<Platform> place;  // the platform an attack machine was placed for
 
     void OnCreated() override;
     void HandleDeath() override;
@@ -91,6 +98,7 @@ private:
     void Own(PlayerController& owner, uint64_t health);
     engine::Routine StartUp();
     engine::Routine DamageDelay();
+    engine::Routine GoAfterDeath();
     engine::RoutineHandle startUp_, damageDelay_;
     float chargeStart_ = 0.0f;
     MatchEndSubscription matchEnd_;

@@ -1,5 +1,6 @@
 #include "combat/bosses/rat/LaserTreeAI.h"
 
+#include "combat/PlatformManager.h"
 #include "combat/PlayerController.h"
 #include "combat/bosses/rat/LaserMachine.h"
 #include "platform/core/Time.h"
@@ -10,7 +11,11 @@ LaserTreeAI::LaserTreeAI(engine::Ref<PlayerController> me, engine::Ref<PlayerCon
                          const BossAbility* record, std::shared_ptr<LaserMachinesManager> controller,
                          bool useSpecialAttack)
     : BossAbilityBehaviourTree(me, std::move(enemy), record) {
-    if (ability) EmplaceAbilityNode<AttackLaserTreeNode>(*this, me, std::move(controller), useSpecialAttack);
+    if (!ability) return;
+    // At most one machine a platform, and a dead one stays out five seconds: a stack's worth each.
+    if (controller && me && me->Platforms())
+        controller->Prepare(ability->laserTemplate, me->Platforms()->Count());
+    EmplaceAbilityNode<AttackLaserTreeNode>(*this, me, std::move(controller), useSpecialAttack);
 }
 
 const RatAIInfo* LaserTreeAI::RatInfo() const {
@@ -42,7 +47,12 @@ NodeState LaserTreeAI::AttackLaserTreeNode::Evaluate() {
     return SetState(NodeState::Success);
 }
 
+// Once per machine: a pooled machine placed again is still followed.
 void LaserTreeAI::AttackLaserTreeNode::Follow(LaserMachine& machine) {
+    for (const engine::Ref<LaserMachine>& m : followed_) {
+        if (m.Get() == &machine) return;
+    }
+    followed_.emplace_back(&machine);
     machine.OnDealDamage.Subscribe(
         [self = std::weak_ptr<LaserTreeAI*>(TreeAI->self_)](PlayerController&, float) {
             if (auto tree = self.lock()) (*tree)->TimeInsideLaser += engine::Time::DeltaTime();

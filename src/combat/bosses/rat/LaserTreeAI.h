@@ -7,6 +7,7 @@
 #include "combat/bosses/rat/LaserMachinesManager.h"
 #include "combat/bosses/rat/RatAIInfo.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 
 class LaserMachine;
 
@@ -28,6 +29,7 @@ public:
     private:
         void Follow(LaserMachine& machine);
         std::vector<LaserMachine*> made_;
+        std::vector<engine::Ref<LaserMachine>> followed_;  // whose damage counts into the tree's time
     };
 
     LaserTreeAI(engine::Ref<PlayerController> me, engine::Ref<PlayerController> enemy,

@@ -14,6 +14,23 @@ void PsychoGasDamage::Setup(uint64_t damage, glm::vec3 position, engine::Ref<Pla
     targetPosition = position;
 }
 
+void PsychoGasDamage::OnCreated() {
+    ZevideZerizuvivGas::OnCreated();
+    auto record = [this](auto& self, engine::SceneObject& object) -> void {
+        builtLayers_.emplace_back(&object, object.Layer());
+        for (size_t i = 0; i < object.ChildCount(); ++i)
+            self(self, *object.Child(i));
+    };
+    record(record, Owner());
+}
+
+void PsychoGasDamage::Reuse() {
+    ZevideZerizuvivGas::Reuse();
+    for (auto& [object, layer] : builtLayers_) {
+        if (object) object->SetLayer(layer);
+    }
+}
+
 void PsychoGasDamage::Emit(float seconds) {
     ZevideZerizuvivGas::Emit(seconds);
     // The emitting cloud only tests its bounds: on its own layer bullets pass through it.

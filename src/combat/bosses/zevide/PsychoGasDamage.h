@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "combat/bosses/zevide/ZevideZerizuvivGas.h"
 #include "platform/core/Event.h"
@@ -18,6 +20,12 @@ public:
     engine::Event<uint64_t> OnDealDamage;  // every frame the player is inside, also with 0
 
     void Setup(uint64_t damagePerSecond, glm::vec3 position, engine::Ref<PlayerController> enemy);
+    void OnCreated() override;
     void Tick() override;
     void Emit(float seconds) override;
+    void Reuse() override;
+
+private:
+    // The layers as built, which the emission changes: a reused cloud flies on them again.
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, int>> builtLayers_;
 };

@@ -1,6 +1,7 @@
 #include "combat/bosses/zevide/PsychoTreeAI.h"
 
 #include "app/Helper.h"
+#include "app/TemplatePool.h"
 #include "combat/Damage.h"
 #include "combat/PlayerController.h"
 #include "combat/bosses/zevide/PsychoGasDamage.h"
@@ -43,6 +44,8 @@ PsychoTreeAI::GasTreeNode::GasTreeNode(PsychoTreeAI& tree, engine::Ref<PlayerCon
       throwGasDelay(engine::WaitForSeconds(Info ? Info->throwTime : 0.0f)) {
     if (PlayerController* me = Character())
         anim = me->Owner().GetComponentInChildren<ZevideZerizuvivAnimation>(true);
+    // Two clouds of one ability can be out at once: one emitting, the next in the air.
+    if (ability.gas) gases_ = std::make_unique<TemplatePool<ZevideZerizuvivGas>>(ability.gas, 2);
     // A throw under way when the match ends releases nothing.
     matchEnd_ = MatchEndSubscription([this] {
         if (ZevideZerizuvivAnimation* a = anim.Get()) a->StopRoutine(routine_);
@@ -53,6 +56,13 @@ PsychoTreeAI::GasTreeNode::GasTreeNode(PsychoTreeAI& tree, engine::Ref<PlayerCon
 
 PsychoTreeAI::GasTreeNode::~GasTreeNode() {
     if (ZevideZerizuvivAnimation* a = anim.Get()) a->StopRoutine(routine_);
+    if (gases_) gases_->Clear();
+}
+
+ZevideZerizuvivGas* PsychoTreeAI::GasTreeNode::TakeGas() {
+    ZevideZerizuvivGas* gas = gases_ ? gases_->Spawn(nullptr) : nullptr;
+    if (gas) gas->Reuse();
+    return gas;
 }
 
 NodeState PsychoTreeAI::GasTreeNode::Evaluate() {
@@ -75,7 +85,7 @@ engine::Routine PsychoTreeAI::GasTreeNode::ThrowRoutine() {
     co_await throwGasDelay;
     ZevideZerizuvivAnimation* a = anim.Get();
     if (!a) co_return;
-    auto* gas = Utilities::Helper::CreateFromTemplate<ZevideZerizuvivGas>(nullptr, ability.gas);
+    ZevideZerizuvivGas* gas = TakeGas();
     if (!gas) {
         engine::Log::Error("The gas template '" + ability.gas.Name() + "' has no ZevideZerizuvivGas");
         running = false;
@@ -116,6 +126,8 @@ void PsychoTreeAI::GasDamageTreeNode::SetupGas(ZevideZerizuvivGas& gas) {
     }
     damage->Setup(TruncateDamage(damageAbility.damagePerSecond), target, enemy);
     damage->EmitAfterReach(ability.emitTime, target);
+    // Once per cloud: a pooled cloud keeps counting for this tree throw after throw.
+    if (damage->OnDealDamage.HasSubscribers()) return;
     damage->OnDealDamage.Subscribe([self = std::weak_ptr<PsychoTreeAI*>(TreeAI->self_)](uint64_t) {
         if (auto tree = self.lock()) (*tree)->TimeInsideGas += engine::Time::DeltaTime();
     });

@@ -8,6 +8,8 @@
 
 class ZevideZerizuvivAnimation;
 class ZevideZerizuvivGas;
+template <class T>
+class TemplatePool;
 
 // One gas ability of the gas thrower: throw, wait the throw time, release the gas. A throw counts as
 // a use when it is reported at the next turn after the release. The tree keeps the time the player
@@ -33,7 +35,11 @@ public:
 
     private:
         engine::Routine ThrowRoutine();
+        // A cloud from the pool, as new; none without a gas template.
+        ZevideZerizuvivGas* TakeGas();
         engine::RoutineHandle routine_;
+        // The clouds of this ability, made before the fight and reused throw after throw.
+        std::unique_ptr<TemplatePool<ZevideZerizuvivGas>> gases_;
         MatchEndSubscription matchEnd_;
     };
 

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioMngr.h"
 #include "combat/bosses/DetachedEffect.h"
+#include "combat/bosses/PoolRelease.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -14,14 +15,38 @@ constexpr float kReachDistance = 0.1f;
 
 void ZevideZerizuvivGas::OnCreated() {
     Target::OnCreated();
+    WatchMatchEnd();
+}
+
+// Once per match for a pooled cloud: a spent subscription is made again only for the next match.
+void ZevideZerizuvivGas::WatchMatchEnd() {
+    if (matchEnd_.Active()) return;
     matchEnd_ = MatchEndSubscription([this] {
         if (emiting) {
             Finish();
         } else {
             Stop();
-            engine::Engine::Destroy(Owner());
+            Go();
         }
     });
+}
+
+void ZevideZerizuvivGas::Reuse() {
+    Stop();
+    emitAfterReach = false;
+    reachedPosition = false;
+    emiting = false;
+    SetBaseHealth(BaseHealth);
+    if (render) render->SetActive(true);
+    if (engine::ParticleSystem* smoke = particles.Get()) {
+        DetachedEffect::Recall(*smoke);
+        smoke->Clear();
+    }
+    WatchMatchEnd();
+}
+
+void ZevideZerizuvivGas::Go() {
+    PoolRelease::Release(Owner());
 }
 
 void ZevideZerizuvivGas::EmitAfterReach(float seconds, glm::vec3 position) {
@@ -79,7 +104,7 @@ void ZevideZerizuvivGas::Finish() {
     DetachParticles();
     Stop();
     emiting = false;
-    engine::Engine::Destroy(Owner());
+    Go();
 }
 
 void ZevideZerizuvivGas::DetachParticles() {
@@ -87,7 +112,6 @@ void ZevideZerizuvivGas::DetachParticles() {
     if (!smoke) return;
     smoke->Stop();
     DetachedEffect::Release(*smoke);
-    particles = engine::Ref<engine::ParticleSystem>();
 }
 
 void ZevideZerizuvivGas::Stop() {
@@ -107,8 +131,8 @@ void ZevideZerizuvivGas::TakeDamage(uint64_t damage) {
     Target::TakeDamage(damage);
 }
 
+// Shot down on its way: the canister goes before any smoke is out.
 void ZevideZerizuvivGas::HandleDeath() {
-    DetachParticles();
     Stop();
-    Target::HandleDeath();
+    Go();
 }

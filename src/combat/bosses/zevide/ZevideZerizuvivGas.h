@@ -11,7 +11,8 @@
 
 // A thrown gas: a canister that flies to its target (and can be shot down on the way), then bursts
 // into a smoke cloud that emits for a while and cannot be damaged. When the emission ends the smoke
-// already out drifts off on its own and the cloud goes; the end of the match ends it at once.
+// already out drifts off on its own and the cloud goes; the end of the match ends it at once. Clouds
+// come from the thrower's pool: a cloud that goes returns to it, and Reuse makes it new for a throw.
 class ZevideZerizuvivGas : public Target {
 public:
     float emitTime = 0.0f;
@@ -38,6 +39,8 @@ public:
     virtual void Emit(float seconds);
     void OnRemoved() override;
 
+    // As built, for the next throw of a pooled cloud.
+    virtual void Reuse();
     void EmitAfterReach(float seconds, glm::vec3 position);
     void SetTargetPosition(glm::vec3 position) { targetPosition = position; }
     void Stop();
@@ -51,5 +54,8 @@ private:
     // The end of the emission, now: the smoke left drifts off, the cloud goes.
     void Finish();
     void DetachParticles();
+    // The cloud goes: back to its pool or destroyed.
+    void Go();
+    void WatchMatchEnd();
     MatchEndSubscription matchEnd_;
 };
