@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "../CombatTestSupport.h"
 #include "combat/PlayerController.h"
 #include "combat/Target.h"
@@ -205,6 +207,34 @@ TEST_F(GlueTest, TheTurretsGlueBallGluesTheOpponentAndAMissEndsWithoutEffect) {
     EXPECT_EQ(duel.player->Health(), 800u);
     EXPECT_EQ(engine::Engine::FindObjectOfType<GlueBullet>(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return duel.player->Stuns == 0; }, 40));
+}
+
+// The turret's balls come from its pool: a ball whose glue held the opponent goes back with its glue
+// once the glue has faded, and glues again when it is fired again; no ball and no glue is made anew.
+TEST_F(GlueTest, PooledBallsGlueAgainWithTheirOwnGlue) {
+    const Duel duel = SpawnDuel(TestPistol(), TestPistol(), nullptr, "Scientist Arena");
+    GlueTurretController* turret = GlueTurretController::Find();
+    turret->Setup(*duel.enemy, 30.0f, 0.5f);
+    turret->Show();
+    Frames(40);
+    // Every ball and glue there is, in play or held by the pool.
+    const auto balls = [] { return engine::Engine::FindObjectsOfType<GlueBullet>(true).size(); };
+    const auto glues = [] { return engine::Engine::FindObjectsOfType<GlueController>(true).size(); };
+    const size_t ballsMade = balls(), gluesMade = glues();
+    std::set<uint64_t> fired;
+    for (int round = 0; round < 4; ++round) {
+        turret->ShootEnemy();
+        if (GlueBullet* ball = engine::Engine::FindObjectOfType<GlueBullet>())
+            fired.insert(ball->InstanceId());
+        ASSERT_TRUE(FramesUntil([&] { return duel.player->Stuns == 1; }, 120)) << "round " << round;
+        ASSERT_TRUE(FramesUntil([&] { return duel.player->Stuns == 0; }, 120));
+        ASSERT_TRUE(
+            FramesUntil([] { return engine::Engine::FindObjectsOfType<GlueController>().empty(); }, 180))
+            << "the glue fades and goes back to its ball";
+    }
+    EXPECT_LE(fired.size(), 2u) << "the same balls fly again";
+    EXPECT_EQ(balls(), ballsMade);
+    EXPECT_EQ(glues(), gluesMade);
 }
 
 TEST_F(GlueTest, AGlueBallStillFlyingWhenTheMatchEndsIsAMiss) {

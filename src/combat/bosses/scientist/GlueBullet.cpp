@@ -5,6 +5,7 @@
 #include "combat/PlayerController.h"
 #include "combat/Target.h"
 #include "combat/bosses/BossSfx.h"
+#include "combat/bosses/PoolRelease.h"
 #include "combat/bosses/scientist/GlueController.h"
 #include "combat/bosses/scientist/GlueTurretController.h"
 #include "combat/bullets/RicochetSurface.h"
@@ -23,19 +24,26 @@ void GlueBullet::OnFirstTick() {
     if (GlueController* g = glue.Get(); g && !g->Holding()) g->Owner().SetActive(false);
 }
 
+void GlueBullet::Reuse() {
+    done_ = false;
+    waitingForGlue_ = false;
+}
+
 void GlueBullet::Init(PlayerController& boss, PlayerController* opponent, glm::vec2 start,
                       glm::vec2 direction, GlueTurretController& shooter) {
     turret = &shooter;
     enemy = opponent;
     BulletSuperBase::Init(boss, start, direction);
-    matchEnd_ = MatchEndSubscription([this] { HandleMiss(); });
+    if (!matchEnd_.Active()) matchEnd_ = MatchEndSubscription([this] { HandleMiss(); });
 }
 
 void GlueBullet::Shoot(glm::vec2 start, glm::vec2 direction) {
     if (!environmentManager) environmentManager = EnvironmentManager::Instance();
     engine::SceneObject& o = Owner();
-    if (m_rb) m_rb->SetSimulated(true);
-    o.SetParent(nullptr, true);
+    if (m_rb) {
+        m_rb->SetSimulated(true);
+        m_rb->SetVelocity({0.0f, 0.0f});
+    }
     const glm::vec3 scale = o.LocalScale();
     o.SetLocalScale({std::abs(scale.x), scale.y, scale.z});
     o.SetPosition({start, 0.0f});
@@ -58,8 +66,25 @@ void GlueBullet::HandleMiss() {
     if (done_) return;
     done_ = true;
     BulletSuperBase::HandleMiss();
-    matchEnd_.Reset();
-    engine::Engine::Destroy(Owner());
+    End();
+}
+
+void GlueBullet::End() {
+    if (m_rb) m_rb->SetSimulated(false);
+    if (m_trailRenderer) m_trailRenderer->Clear();
+    if (GlueController* g = glue.Get(); g && g->Holding()) {
+        // Out of play until the glue, which rides the character now, comes back.
+        waitingForGlue_ = true;
+        Owner().SetActive(false);
+        return;
+    }
+    PoolRelease::Release(Owner());
+}
+
+void GlueBullet::GlueReturned() {
+    if (!waitingForGlue_) return;
+    waitingForGlue_ = false;
+    PoolRelease::Release(Owner());
 }
 
 void GlueBullet::OnContactBegin(const engine::Collision2D& contact) {
@@ -79,8 +104,7 @@ void GlueBullet::HandleImpactEffect(const BulletHitInfo& record) {
         BossSfx::Play(hitSFX);
     }
     done_ = true;
-    matchEnd_.Reset();
-    engine::Engine::Destroy(Owner());
+    End();
 }
 
 void GlueBullet::HandleRicochet(RicochetSurface& surface, const BulletHitInfo& record) {

@@ -11,8 +11,10 @@ class GlueController;
 class GlueTurretController;
 class RicochetSurface;
 
-// The turret's glue ball (made for each shot, not pooled): it deals no damage; a character it hits is
-// glued in place, anything else just ends it. It misses when it leaves the view or the match ends.
+// The turret's glue ball, from the turret's pool: it deals no damage; a character it hits is glued in
+// place, anything else just ends it. It misses when it leaves the view or the match ends. A ball whose
+// glue holds a character waits, switched off, for the glue to come back before it returns to the pool,
+// so that every ball leaves with its glue.
 class GlueBullet : public BulletSuperBase {
 public:
     engine::Ref<GlueController> glue;  // on a hidden child until it sticks
@@ -25,6 +27,10 @@ public:
 
     engine::Rigidbody2D* Rb() const { return m_rb.Get(); }
 
+    // As built, for the next shot of a pooled ball.
+    void Reuse();
+    // The glue is back from the character it held: a waiting ball returns to its pool.
+    void GlueReturned();
     void Init(PlayerController& boss, PlayerController* opponent, glm::vec2 start, glm::vec2 direction,
               GlueTurretController& shooter);
     void Shoot(glm::vec2 start, glm::vec2 direction) override;
@@ -43,7 +49,10 @@ public:
 private:
     using BulletSuperBase::Init;
     bool Flying() const { return m_rb && m_rb->Simulated() && !done_; }
+    // The end of the ball's flight: back to its pool at once, or once its glue is back.
+    void End();
 
     bool done_ = false;
+    bool waitingForGlue_ = false;
     MatchEndSubscription matchEnd_;
 };

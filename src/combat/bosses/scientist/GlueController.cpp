@@ -3,12 +3,14 @@
 #include "app/ComponentExtensions.h"
 #include "app/components/DissolveMaterials.h"
 #include "combat/PlayerController.h"
+#include "combat/bosses/scientist/GlueBullet.h"
 #include "combat/bosses/scientist/GlueTurretController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
 void GlueController::Set(PlayerController& character, engine::Wait wait) {
     engine::SceneObject& o = Owner();
+    if (!holding_) home_ = o.Parent();
     o.SetActive(true);
     player = &character;
     o.SetParent(&character.Owner(), false);
@@ -18,7 +20,7 @@ void GlueController::Set(PlayerController& character, engine::Wait wait) {
     holding_ = true;
     hasTurret_ = static_cast<bool>(turret);
     if (dissolver) dissolver->Show();
-    matchEnd_ = MatchEndSubscription([this] { Stop(); });
+    if (!matchEnd_.Active()) matchEnd_ = MatchEndSubscription([this] { Stop(); });
     ComponentExtensions::ExecuteLater(
         *this, [this] { Stop(); }, std::move(wait));
 }
@@ -34,17 +36,30 @@ void GlueController::Stop() {
     Release();
     matchEnd_.Reset();
     if (!wasHolding) return;
-    engine::SceneObject& o = Owner();
-    o.SetParent(nullptr, true);
-    engine::Ref<GlueController> self(this);
-    auto destroy = [self] {
-        if (self) engine::Engine::Destroy(self->Owner());
-    };
-    if (dissolver && dissolver->IsActiveAndEnabled()) {
-        dissolver->Hide(destroy);
+    Owner().SetParent(nullptr, true);
+    DissolveMaterials* fade = dissolver.Get();
+    if (!fade || !fade->IsActiveAndEnabled()) {
+        Go();
+    } else if (&fade->Owner() == &Owner()) {
+        fade->Hide([this] { Go(); });  // the fade ends with this object: `this` is there when it calls
     } else {
-        destroy();
+        fade->Hide([self = engine::Ref<GlueController>(this)] {
+            if (self) self->Go();
+        });
     }
+}
+
+void GlueController::Go() {
+    engine::SceneObject* ball = home_.Get();
+    auto* pooled = ball ? ball->GetComponent<GlueBullet>() : nullptr;
+    if (!pooled || ball->IsBeingDestroyed()) {
+        engine::Engine::Destroy(Owner());
+        return;
+    }
+    Owner().SetActive(false);
+    Owner().SetParent(ball, false);
+    Owner().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    pooled->GlueReturned();
 }
 
 // The glue's routines end when it is switched off, so a glue that is switched off lets go at once.

@@ -11,7 +11,9 @@ class PlayerController;
 
 // The glue a glue ball leaves on the character it hit: it rides the character and holds one of its
 // stuns until the wait is over, the match ends, the turret that fired it is gone or the glue itself is
-// switched off; then it fades and goes. The stun is taken off once, whichever comes first.
+// switched off; then it fades and goes: back, hidden, to the ball it came with when that is still there
+// (a pooled ball leaves with its glue again), else destroyed. The stun is taken off once, whichever
+// comes first.
 class GlueController : public engine::Component {
 public:
     engine::Ref<DissolveMaterials> dissolver;
@@ -29,7 +31,10 @@ public:
 
 private:
     void Release();
+    // After the fade: home to the ball, or destroyed.
+    void Go();
 
+    engine::Ref<engine::SceneObject> home_;  // the ball it rode in on
     bool holding_ = false;
     bool hasTurret_ = false;
     MatchEndSubscription matchEnd_;

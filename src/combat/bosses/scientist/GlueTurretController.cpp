@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/TemplatePool.h"
 #include "combat/Platform.h"
 #include "combat/PlayerController.h"
 #include "combat/bosses/scientist/GlueBullet.h"
@@ -14,6 +15,9 @@ GlueTurretController* GlueTurretController::Find() {
     return engine::Engine::FindObjectOfType<GlueTurretController>();
 }
 
+GlueTurretController::GlueTurretController() = default;
+GlueTurretController::~GlueTurretController() = default;
+
 void GlueTurretController::Setup(PlayerController& boss, float bulletSpeed, float duration) {
     environment = EnvironmentManager::Instance();
     player = &boss;
@@ -23,6 +27,8 @@ void GlueTurretController::Setup(PlayerController& boss, float bulletSpeed, floa
     enemy = environment ? environment->GetEnemyOf(&boss) : nullptr;
     const PlatformManager* stack = enemy ? enemy->Platforms() : nullptr;
     platformsWithGlue.assign(stack ? stack->platforms.size() : 0, false);
+    // One ball in the air and one whose glue holds the opponent.
+    if (!balls_ && bulletTemplate) balls_ = std::make_unique<TemplatePool<GlueBullet>>(bulletTemplate, 2);
 }
 
 void GlueTurretController::ShootEnemy() {
@@ -65,6 +71,12 @@ void GlueTurretController::Shoot(glm::vec2 direction) {
 
 GlueBullet* GlueTurretController::GetBullet() {
     if (!bulletTemplate) return nullptr;
-    engine::SceneObject* o = engine::Templates::Instantiate(bulletTemplate);
-    return o ? o->GetComponent<GlueBullet>() : nullptr;
+    if (!balls_) balls_ = std::make_unique<TemplatePool<GlueBullet>>(bulletTemplate, 2);
+    GlueBullet* ball = balls_->Spawn(nullptr);
+    if (ball) ball->Reuse();
+    return ball;
+}
+
+void GlueTurretController::OnRemoved() {
+    if (balls_) balls_->Clear();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,10 +12,12 @@
 
 class EnvironmentManager;
 class GlueBullet;
+template <class T>
+class TemplatePool;
 class PlayerController;
 
 // The Scientist level's glue turret: it slides in when the boss's brain is built and fires a glue ball
-// at the boss's opponent whenever the glue ability fires.
+// at the boss's opponent whenever the glue ability fires. Its balls come from a pool of its own.
 class GlueTurretController : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> shootPoint;      // where glue balls start
@@ -35,6 +38,9 @@ public:
     // The level's turret, or none.
     static GlueTurretController* Find();
 
+    GlueTurretController();
+    ~GlueTurretController() override;
+
     void Setup(PlayerController& boss, float bulletSpeed, float duration);
     void Show() { OnShow.Invoke(); }
     void Hide() { OnHide.Invoke(); }
@@ -42,5 +48,10 @@ public:
     // Shoots at a random platform of the opponent's stack that has no glue (up to 5 draws).
     void ShootPlatform();
     void Shoot(glm::vec2 direction);
+    // A ball from the turret's pool, as new; none without a ball template.
     GlueBullet* GetBullet();
+    void OnRemoved() override;
+
+private:
+    std::unique_ptr<TemplatePool<GlueBullet>> balls_;  // made at the first Setup, kept for the match
 };
