@@ -34,7 +34,7 @@ void GlueController::Release() {
 void GlueController::Stop() {
     const bool wasHolding = holding_;
     Release();
-    matchEnd_.Reset();
+    // The match-end subscription stays for the next glue of a pooled ball (it stops nothing unheld).
     if (!wasHolding) return;
     Owner().SetParent(nullptr, true);
     DissolveMaterials* fade = dissolver.Get();
