@@ -23,20 +23,6 @@ std::vector<std::shared_ptr<RoutineState>>& All() {
 }
 uint64_t nextId = 1;
 
-// The free blocks of each size class of RoutineStorage, linked through their first bytes.
-struct FreeBlock {
-    FreeBlock* next;
-};
-constexpr std::size_t kGrain = 64;
-constexpr std::size_t kLargestKept = 8192;  // bigger frames go to the system each time
-std::vector<FreeBlock*>& FreeLists() {
-    static auto* lists = new std::vector<FreeBlock*>(kLargestKept / kGrain + 1, nullptr);
-    return *lists;
-}
-std::size_t SizeClass(std::size_t size) {
-    return size == 0 ? 1 : (size + kGrain - 1) / kGrain;
-}
-
 // Makes each state's shared block (the state and its counts) from RoutineStorage.
 template <class T>
 struct StateAllocator {
@@ -63,6 +49,22 @@ void RoutineStorage::Give(void* block, std::size_t) noexcept {
     ::operator delete(block);
 }
 #else
+namespace {
+// The free blocks of each size class of RoutineStorage, linked through their first bytes.
+struct FreeBlock {
+    FreeBlock* next;
+};
+constexpr std::size_t kGrain = 64;
+constexpr std::size_t kLargestKept = 8192;  // bigger frames go to the system each time
+std::vector<FreeBlock*>& FreeLists() {
+    static auto* lists = new std::vector<FreeBlock*>(kLargestKept / kGrain + 1, nullptr);
+    return *lists;
+}
+std::size_t SizeClass(std::size_t size) {
+    return size == 0 ? 1 : (size + kGrain - 1) / kGrain;
+}
+}  // namespace
+
 void* RoutineStorage::Take(std::size_t size) {
     if (size > kLargestKept) return ::operator new(size);
     const std::size_t sizeClass = SizeClass(size);
@@ -71,7 +73,7 @@ void* RoutineStorage::Take(std::size_t size) {
         head = block->next;
         return block;
     }
-    return ::operator new(sizeClass* kGrain);
+    return ::operator new(kGrain * sizeClass);
 }
 void RoutineStorage::Give(void* block, std::size_t size) noexcept {
     if (!block) return;
