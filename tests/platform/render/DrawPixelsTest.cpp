@@ -9,10 +9,9 @@ namespace {
 // Without a texture of its own a renderer draws a picture as one rectangle per run of equal pixels,
 // the first row at the top of the rectangle.
 TEST(DrawPixelsTest, TheBaseDrawsRunsOfEqualPixelsRowByRow) {
-    const uint8_t a[4] = {255, 0, 0, 255}, b[4] = {0, 0, 255, 255}, clear[4] = {9, 9, 9, 0};
-    std::vector<uint8_t> rgba;
-    for (const uint8_t* p : {a, a, b, clear, clear, b})
-        rgba.insert(rgba.end(), p, p + 4);
+    // Red, red, blue / clear, clear, blue.
+    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255,
+                                       9,   9, 9, 0,   9,   9, 9, 0,   0, 0, 255, 255};
     engine::NullRenderer renderer;
     renderer.DrawPixels(1, 1, rgba.data(), 3, 2, {100, 50, 300, 200}, {1, 1, 1, 0.5f});
     struct Expected {
