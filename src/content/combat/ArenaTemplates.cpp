@@ -45,7 +45,7 @@ void AddCamera(SceneObject& root) {
     // The shots' screen effect is for the two higher graphics qualities; low draws the frame plain.
     auto* byQuality = cam->AddComponent<CameraPostProcessingByQuality>();
     byQuality->Level = ObjectsByQuality::Medium | ObjectsByQuality::High;
-    byQuality->camera = camera;
+    byQuality->OnEditorReset();
     cam->AddComponent<engine::CameraImpulseListener>();
     auto* shake = cam->AddComponent<CameraShake>();
     auto source = [&](const char* name, float amplitude, float frequency, float duration) {

@@ -1,5 +1,7 @@
 #include "platform/video/VideoClipFile.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -19,7 +21,7 @@ public:
     }
     uint32_t InRange(int size, uint32_t min, uint32_t max, const char* what) {
         const uint32_t v = Read(size);
-        if (v < min || v > max) Fail(std::string(what) + " is out of range");
+        if (v < min || v > max) Fail(fmt::format("{} is out of range", what));
         return v;
     }
     std::string_view Take(size_t n) {
@@ -63,26 +65,24 @@ VideoClipPtr VideoClipFile::Decode(std::string_view bytes, const std::string& na
     std::vector<std::vector<uint8_t>> frames(count);
     for (uint32_t f = 0; f < count; ++f) {
         std::string_view runs = in.Take(in.Read(4));
-        if (runs.size() % 2 != 0) in.Fail("frame " + std::to_string(f) + " has half a run");
+        if (runs.size() % 2 != 0) in.Fail(fmt::format("frame {} has half a run", f));
         std::vector<uint8_t>& frame = frames[f];
         frame.reserve(pixels);
         for (size_t r = 0; r < runs.size(); r += 2) {
             const size_t length = static_cast<uint8_t>(runs[r]) + 1u;
             const uint8_t index = static_cast<uint8_t>(runs[r + 1]);
-            if (frame.size() + length > pixels)
-                in.Fail("frame " + std::to_string(f) + " runs past the picture");
+            if (frame.size() + length > pixels) in.Fail(fmt::format("frame {} runs past the picture", f));
             if (index == kKeep) {
                 if (f == 0) in.Fail("the first frame keeps pixels of no frame");
                 const std::vector<uint8_t>& before = frames[f - 1];
                 frame.insert(frame.end(), before.begin() + static_cast<ptrdiff_t>(frame.size()),
                              before.begin() + static_cast<ptrdiff_t>(frame.size() + length));
             } else {
-                if (index >= colours)
-                    in.Fail("frame " + std::to_string(f) + " uses a colour past the palette");
+                if (index >= colours) in.Fail(fmt::format("frame {} uses a colour past the palette", f));
                 frame.insert(frame.end(), length, index);
             }
         }
-        if (frame.size() != pixels) in.Fail("frame " + std::to_string(f) + " does not fill the picture");
+        if (frame.size() != pixels) in.Fail(fmt::format("frame {} does not fill the picture", f));
     }
     if (!in.AtEnd()) in.Fail("bytes follow the last frame");
     AudioClipPtr sound = (flags & 1u) && loadSound ? loadSound() : nullptr;

@@ -18,6 +18,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/QualitySettings.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Templates.h"
 #include "platform/localization/Localization.h"
 #include "platform/render/Camera.h"
 #include "platform/render/NullRenderer.h"
@@ -220,10 +221,15 @@ public:
 TEST_F(PreferencesTest, CameraPostProcessingFollowsTheQualityLevels) {
     using AA = engine::Camera::AntialiasingMode;
     PreferencesVars& vars = StartManager();
-    auto* camera = SceneObject::Create("Main Camera", root)->AddComponent<engine::Camera>();
-    camera->Owner().SetTag("MainCamera");
-    auto* byQuality = camera->Owner().AddComponent<CameraPostProcessingByQuality>();
-    byQuality->OnEditorReset();
+    // The match's own camera, as the level template builds it: its effect is off at low quality.
+    engine::Templates::Instantiate("Arena");
+    vars.quality.ApplyValue(0);
+    Frames(1);
+    engine::Camera* camera = engine::Camera::Main();
+    ASSERT_TRUE(camera);
+    auto* byQuality = camera->Owner().GetComponent<CameraPostProcessingByQuality>();
+    ASSERT_TRUE(byQuality);
+    EXPECT_FALSE(camera->renderPostProcessing);
     auto* volume = SceneObject::Create("Volume", root)->AddComponent<engine::PostProcessVolume>();
     volume->lensDistortion.intensity = 0.1f;
     struct Case {

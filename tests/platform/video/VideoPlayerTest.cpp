@@ -94,7 +94,7 @@ TEST(VideoClipFileTest, MalformedFilesFailNamingTheFile) {
             VideoClipFile::Decode(c.bytes, "Videos/Broken.tvc", {});
             ADD_FAILURE() << c.what << ": read";
         } catch (const VideoError& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Videos/Broken.tvc: ") + c.what);
+            EXPECT_EQ(std::string(e.what()), fmt::format("Videos/Broken.tvc: {}", c.what));
         }
     }
 }

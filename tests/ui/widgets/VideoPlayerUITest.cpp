@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,14 +184,22 @@ TEST_F(VideoPlayerUITest, SliderAndKeysSeekWithinTheClip) {
     EXPECT_EQ(Player().Frame(), -1);
 }
 
-TEST_F(VideoPlayerUITest, RemovingTheScreenClosesAnOpenPlayback) {
-    MakeScreen();
-    ui->Play(testsupport::CountingClip(20, 10), 1.0f);
-    engine::Engine::Destroy(ui->Owner());
-    Frames(1);
-    EXPECT_FLOAT_EQ(MasterDb(), gameDb);
-    EXPECT_EQ(InputManager::CurrentFocus(), std::optional<std::string>("menu"));
-    EXPECT_EQ(log, (std::vector<std::string>{"play", "stop"}));
+TEST_F(VideoPlayerUITest, RemovingTheScreenOrQuittingClosesAnOpenPlayback) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    for (const Case& c : {Case{"removed", [this] { engine::Engine::Destroy(ui->Owner()); }},
+                          Case{"app quit", [] { engine::Engine::DispatchAppQuit(); }}}) {
+        MakeScreen();
+        log.clear();
+        ui->Play(testsupport::CountingClip(20, 10), 1.0f);
+        c.end();
+        Frames(1);
+        EXPECT_FLOAT_EQ(MasterDb(), gameDb) << c.name;
+        EXPECT_EQ(InputManager::CurrentFocus(), std::optional<std::string>("menu")) << c.name;
+        EXPECT_EQ(log, (std::vector<std::string>{"play", "stop"})) << c.name;
+    }
 }
 
 }  // namespace
