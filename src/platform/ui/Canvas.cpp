@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -21,11 +22,21 @@ Canvas* ParentCanvas(const SceneObject& o) {
     return parent ? parent->GetComponentInParent<Canvas>() : nullptr;
 }
 
-void ApplyTree(SceneObject& o) {
+// Top down, each element placed in its parent's rectangle as worked out one level up (asking every
+// element for its parent's size would climb to the root each time).
+void ApplyTree(SceneObject& o, const std::optional<Rect>& parent) {
     if (!o.ActiveInHierarchy()) return;
-    if (auto* rt = o.GetComponent<RectTransform>()) rt->Apply();
+    std::optional<Rect> own;
+    if (auto* rt = o.GetComponent<RectTransform>()) {
+        if (parent) {
+            own = rt->ApplyWithin(*parent);
+        } else {
+            rt->Apply();
+            own = rt->LocalRect();
+        }
+    }
     for (size_t i = 0; i < o.ChildCount(); ++i)
-        ApplyTree(*o.Child(i));
+        ApplyTree(*o.Child(i), own);
 }
 }  // namespace
 
@@ -54,10 +65,17 @@ float Canvas::ScaleFactor() const {
         Screen::Height() <= 0) {
         return 1.0f;
     }
-    const float logWidth = std::log2(static_cast<float>(Screen::Width()) / referenceResolution.x);
-    const float logHeight = std::log2(static_cast<float>(Screen::Height()) / referenceResolution.y);
+    // Remembered for the inputs it was worked out from: every size lookup in the tree asks for it.
+    const glm::vec4 inputs(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()),
+                           referenceResolution.x, referenceResolution.y);
+    if (scaleInputs_ == inputs && scaleMatch_ == matchWidthOrHeight) return scale_;
+    const float logWidth = std::log2(inputs.x / referenceResolution.x);
+    const float logHeight = std::log2(inputs.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    scaleInputs_ = inputs;
+    scaleMatch_ = matchWidthOrHeight;
+    scale_ = std::exp2(logWidth + (logHeight - logWidth) * match);
+    return scale_;
 }
 
 Rect Canvas::PixelRect() const {
@@ -76,9 +94,13 @@ void Canvas::FitToScreen() {
     rt->pivot_ = glm::vec2(0.5f);
     rt->anchoredPosition_ = glm::vec2(0.0f);
     rt->sizeDelta_ = size;
-    Owner().SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0.0f});
-    Owner().SetLocalRotation(0.0f);
-    Owner().SetLocalScale({scale, scale, 1.0f});
+    // Asked for by every size lookup under it: a canvas already in place is left untouched, so the
+    // transforms below keep their cached matrices.
+    SceneObject& o = Owner();
+    const glm::vec3 position(screen.x * 0.5f, screen.y * 0.5f, 0.0f), scaling(scale, scale, 1.0f);
+    if (o.LocalPosition() != position) o.SetLocalPosition(position);
+    if (o.LocalRotation() != 0.0f) o.SetLocalRotation(0.0f);
+    if (o.LocalScale() != scaling) o.SetLocalScale(scaling);
     if (resized) LayoutGroup::MarkDirty(Owner());
 }
 
@@ -109,7 +131,7 @@ void Canvas::UpdateAll() {
         c->FitToScreen();
     LayoutGroup::RebuildDirty();
     for (Canvas* c : roots)
-        ApplyTree(c->Owner());
+        ApplyTree(c->Owner(), std::nullopt);
 }
 
 }  // namespace engine

@@ -52,6 +52,12 @@ public:
     // Rebuilds the layouts marked dirty and brings every UI element's position up to date (before hit
     // tests and drawing).
     static void UpdateAll();
+
+private:
+    // The last scale factor worked out and what it came from.
+    mutable glm::vec4 scaleInputs_{0.0f};
+    mutable float scaleMatch_ = -1.0f;
+    mutable float scale_ = 1.0f;
 };
 
 }  // namespace engine

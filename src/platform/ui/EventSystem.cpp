@@ -100,7 +100,6 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 void EventSystem::Tick() {
     if (Current() != this) return;
     Canvas::UpdateAll();
-    drawList_ = UiDrawList::Build();
     std::vector<Source> sources;
     const Touch* first = nullptr;
     for (const Touch& t : Input::Touches()) {
@@ -113,6 +112,19 @@ void EventSystem::Tick() {
     if (first || !Application::IsMobilePlatform()) {
         sources.push_back({0, first ? first->position : Input::MousePosition(), first && isDown(*first)});
     }
+    // Headless nothing is seen, so a mouse that neither moved nor is pressed, with no finger down, is
+    // left over what it was over: no hit tests (the draw list is the costly part of a frame there).
+    if (Application::IsHeadless() && Input::Touches().empty() && sources.size() == 1 &&
+        pointers_.size() == 1) {
+        auto it = pointers_.find(0);
+        if (it != pointers_.end() && it->second.pointerId == 0 && !it->second.pressed &&
+            it->second.position == sources[0].position) {
+            it->second.delta = glm::vec2(0.0f);
+            ProcessKeyboard();
+            return;
+        }
+    }
+    drawList_ = UiDrawList::Build();
     for (const Touch& t : Input::Touches()) {
         if (t.fingerId != 0) sources.push_back({t.fingerId, t.position, isDown(t)});
     }
@@ -219,7 +231,8 @@ void EventSystem::Release(PointerEventData& data) {
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
         PointerDispatch::Execute(*clickHandler, PointerHook::Clicked, data);
     }
-    if (data.pointerDrag && data.dragging) PointerDispatch::ExecuteHierarchy(over, PointerHook::Dropped, data);
+    if (data.pointerDrag && data.dragging)
+        PointerDispatch::ExecuteHierarchy(over, PointerHook::Dropped, data);
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;

@@ -103,13 +103,19 @@ void RectTransform::Apply() {
             canvas->FitToScreen();
         return;
     }
-    const Rect p = parent->LocalRect();
+    ApplyWithin(parent->LocalRect());
+}
+
+Rect RectTransform::ApplyWithin(const Rect& p) {
     const glm::vec2 pMin(p.x, p.y), pSize(p.width, p.height);
     const glm::vec2 refMin = pMin + anchorMin_ * pSize;
     const glm::vec2 refMax = pMin + anchorMax_ * pSize;
     const glm::vec2 local = refMin + (refMax - refMin) * pivot_ + anchoredPosition_;
+    // Unchanged places are not written: a write would make everything below recompute its matrix.
     const glm::vec3 old = Owner().LocalPosition();
-    Owner().SetLocalPosition({local.x, local.y, old.z});
+    if (old.x != local.x || old.y != local.y) Owner().SetLocalPosition({local.x, local.y, old.z});
+    const glm::vec2 size = (anchorMax_ - anchorMin_) * pSize + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 void RectTransform::ApplyChain() {

@@ -56,6 +56,9 @@ public:
     void ApplyChain();
     // Brings this element's object position up to date with its parent's rectangle.
     void Apply();
+    // The same, given the parent's local rectangle (a walk down the tree knows it); returns this
+    // element's local rectangle for its children.
+    Rect ApplyWithin(const Rect& parent);
 
     void OnCreated() override;
     void OnActivated() override;
