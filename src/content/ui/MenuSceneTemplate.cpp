@@ -46,8 +46,11 @@ const SectionSpec kSectionSpecs[] = {
     {"collection", "menu.section.collection", "Collection", Color::FromHex("#2f6a7a")},
 };
 
-// Decoration behind everything: the night sky over the arena's hills.
-void BuildBackdrop(engine::SceneObject& root) {
+// Decoration behind the menus: the night sky over the arena's hills. It covers the whole screen, so it
+// hides while a match is played (the arena is drawn under the menu canvas).
+UIAnimator* BuildBackdrop(engine::SceneObject& canvas) {
+    engine::SceneObject& root = Element(canvas, "Backdrop", Place::Fill())->Owner();
+    UIAnimator* animator = AddShowHide(root, true);
     Panel(root, "Sky", Place::Fill(), kBackground)->raycastTarget = false;
     Panel(root, "Glow", {{0, 0}, {1, 0.55f}, {0, 0}, {0, 0}}, Color::FromHex("#15222f"))->raycastTarget =
         false;
@@ -55,6 +58,7 @@ void BuildBackdrop(engine::SceneObject& root) {
         false;
     Panel(root, "Hills Near", {{0, 0}, {1, 0.17f}, {0, 0}, {0, 0}}, Color::FromHex("#1c3346"))
         ->raycastTarget = false;
+    return animator;
 }
 
 // A frame for a section that comes with a later version: its title and the way back.
@@ -118,7 +122,7 @@ void BuildMenuScene(engine::SceneObject& root) {
     root.AddComponent<engine::RectTransform>();
     root.AddComponent<engine::EventSystem>();
     root.AddComponent<InputManager>();
-    BuildBackdrop(root);
+    UIAnimator* backdropAnimator = BuildBackdrop(root);
 
     // Everything the player touches stays inside the safe area (clear of notches and rounded corners).
     engine::SceneObject& safe = Element(root, "Safe Area", Place::Fill())->Owner();
@@ -218,13 +222,19 @@ void BuildMenuScene(engine::SceneObject& root) {
     std::vector<engine::Button*> sectionTabs;
     for (const SectionSpec& spec : kSectionSpecs)
         sectionTabs.push_back(tab(spec.id, spec.textId, spec.english, spec.color));
-    // Play hides the bars with the menu; coming back shows them again.
-    engine::Ref<UIAnimator> barsRef(barsAnimator);
-    mainMenu->onHide.AddPersistentListener([barsRef] {
-        if (barsRef && MainMenu::Instance() && MainMenu::Instance()->IsPlaying()) barsRef->Hide();
+    // Play hides the bars and the backdrop with the menu; coming back shows them again.
+    const std::vector<engine::Ref<UIAnimator>> aroundMenu = {engine::Ref<UIAnimator>(barsAnimator),
+                                                             engine::Ref<UIAnimator>(backdropAnimator)};
+    mainMenu->onHide.AddPersistentListener([aroundMenu] {
+        if (!MainMenu::Instance() || !MainMenu::Instance()->IsPlaying()) return;
+        for (const auto& animator : aroundMenu) {
+            if (animator) animator->Hide();
+        }
     });
-    mainMenu->OnReturnToMenu.Subscribe([barsRef] {
-        if (barsRef) barsRef->Show();
+    mainMenu->OnReturnToMenu.Subscribe([aroundMenu] {
+        for (const auto& animator : aroundMenu) {
+            if (animator) animator->Show();
+        }
     });
 
     if (engine::Templates::Exists("Match Message")) engine::Templates::Instantiate("Match Message", &safe);

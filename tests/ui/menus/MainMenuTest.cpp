@@ -9,6 +9,8 @@
 #include "match/managers/GameManagerSurvival.h"
 #include "platform/core/Templates.h"
 #include "platform/localization/Localization.h"
+#include "platform/render/NullRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "support/UiTest.h"
@@ -94,6 +96,31 @@ TEST_F(MainMenuTest, PlayLoadsTheGameModeOnceAndStopPlayingComesBack) {
     EXPECT_EQ(returned, 1);
     menu->StopPlaying();  // also when not playing: resumes, shows and raises
     EXPECT_EQ(returned, 2);
+}
+
+// The menu canvas lies over the arena: while a match is played it must draw nothing across the whole
+// screen, or the arena behind it is hidden.
+TEST_F(MainMenuTest, NothingOfTheMenuCoversTheScreenWhileAMatchIsPlayed) {
+    // The arena draws its own sky across the screen; the menu's backdrop is told by its colour.
+    const engine::Color sky = Find("Sky")->GetComponent<engine::Image>()->color;
+    auto coversTheScreen = [sky] {
+        engine::NullRenderer renderer(1920, 1080);
+        engine::RenderSystem::Render(renderer);
+        for (const auto& c : renderer.Commands()) {
+            if (c.kind == engine::NullRenderer::Command::Kind::Rect && c.color.a > 0.01f &&
+                c.color.r == sky.r && c.color.g == sky.g && c.color.b == sky.b && c.rect.width >= 1920 &&
+                c.rect.height >= 1080)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(coversTheScreen());  // the menu's own backdrop
+    menu->HandlePlayButton();
+    Frames(20);
+    EXPECT_FALSE(coversTheScreen());
+    menu->StopPlaying();
+    Frames(20);
+    EXPECT_TRUE(coversTheScreen());
 }
 
 TEST_F(MainMenuTest, SectionButtonsOpenTheirSectionsAndPlayDoesNothingThere) {
