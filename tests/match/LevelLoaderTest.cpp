@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
+#include "combat/weapons/WeaponBase.h"
 #include "match/loading/GameLoaderOverrideInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
+#include "platform/core/Input.h"
 #include "platform/core/Time.h"
 
 namespace {
@@ -49,6 +51,39 @@ TEST_F(MatchTest, TheBountyLevelBuildsOneChildAFrameAndSetsUpInTheEighthAfterThe
     EXPECT_NE(GameManagerBounty::Instance()->Player.Get(), nullptr);
     EXPECT_EQ(Children(*root), whole);
     OnGameReadyEvents::UnsubscribeFromLoad(loaded);
+}
+
+// The player plays the bounty match by hand: a click beside the move area fires, W hops.
+TEST_F(MatchTest, TheBountyMatchTakesThePlayersTouchesAndKeys) {
+    GameManagerBounty& match = PlayToTheFight();
+    ASSERT_TRUE(match.Player);
+    PlayerController& player = *match.Player;
+    ASSERT_NE(player.Weapon(), nullptr);
+    const int32_t full = player.Weapon()->CurrentBullets();
+    auto inject = [](engine::InputEvent::Type type, glm::vec2 position) {
+        engine::InputEvent e;
+        e.type = type;
+        e.position = position;
+        engine::Input::Inject(e);
+    };
+    const glm::vec2 enemySide{900, 360};
+    inject(engine::InputEvent::Type::MouseMove, enemySide);
+    inject(engine::InputEvent::Type::FingerDown, enemySide);
+    Frames(1);
+    inject(engine::InputEvent::Type::FingerUp, enemySide);
+    Frames(2);
+    EXPECT_LT(player.Weapon()->CurrentBullets(), full) << "the click did not fire";
+
+    const float height = player.Owner().Position().y;
+    engine::InputEvent key;
+    key.type = engine::InputEvent::Type::KeyDown;
+    key.key = engine::Key::W;
+    engine::Input::Inject(key);
+    Frames(1);
+    key.type = engine::InputEvent::Type::KeyUp;
+    engine::Input::Inject(key);
+    Frames(20);
+    EXPECT_GT(player.Owner().Position().y, height + 0.5f) << "W did not hop";
 }
 
 TEST_F(MatchTest, TwoLoadsCloseTheFirstLevelOpenTheSecondAndLeaveBothTrees) {

@@ -11,13 +11,15 @@ Input::Data& Input::State() {
     return data;
 }
 
+// Never destroyed: a scene still alive at the process's end is torn down after the function-local
+// statics made later than the engine's own, and its finger trackers unsubscribe then.
 Event<const Touch&>& Input::OnFingerDown() {
-    static Event<const Touch&> e;
-    return e;
+    static auto* e = new Event<const Touch&>;
+    return *e;
 }
 Event<const Touch&>& Input::OnFingerUp() {
-    static Event<const Touch&> e;
-    return e;
+    static auto* e = new Event<const Touch&>;
+    return *e;
 }
 
 bool Input::AnyKeyDown() {
