@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/localization/Localization.h"
 #include "platform/ui/Label.h"
@@ -53,7 +58,8 @@ TEST_F(LocalizationTest, SwitchingTheLanguageRefreshesLocalizedLabels) {
     EXPECT_EQ(label->text, "Play");
     std::string announced;
     // Tied to the label, so the listener (which captures this test's locals) goes with it.
-    Localization::OnLanguageChanged().Subscribe(*object, [&](const std::string& language) { announced = language; });
+    Localization::OnLanguageChanged().Subscribe(*object,
+                                                [&](const std::string& language) { announced = language; });
     EXPECT_TRUE(Localization::SetLanguage("Deutsch"));
     EXPECT_EQ(announced, "Deutsch");
     EXPECT_EQ(label->text, "Spielen");
@@ -62,6 +68,26 @@ TEST_F(LocalizationTest, SwitchingTheLanguageRefreshesLocalizedLabels) {
     localized->fallback = "Go";
     localized->SetId("menu.missing");
     EXPECT_EQ(label->text, "Go");
+}
+
+// A token only takes its value written "{NAME}": a bare NAME stays on screen as it stands.
+TEST_F(LocalizationTest, EveryTokenInTheShippedTablesIsWrittenInBraces) {
+    const std::regex bare("(^|[^{A-Z0-9_])([A-Z][A-Z0-9]*_[A-Z0-9_]+)");
+    int tables = 0;
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(TUSKVALE_RESOURCES_DIR) / "Localization")) {
+        if (file.path().extension() != ".json") continue;
+        ++tables;
+        std::ifstream in(file.path());
+        const nlohmann::json table = nlohmann::json::parse(in);
+        for (const auto& [id, text] : table.at("texts").items()) {
+            std::smatch match;
+            const std::string value = text.get<std::string>();
+            EXPECT_FALSE(std::regex_search(value, match, bare))
+                << file.path().filename() << " " << id << ": " << match.str(2);
+        }
+    }
+    EXPECT_GT(tables, 0);
 }
 
 }  // namespace
