@@ -55,9 +55,10 @@ void LocalPlayGamesClient::Authenticate(SignInInteractivity interactivity, Authe
     SignInStatus status = SignInStatus::Success;
     if (auto scripted = outcomes_.Take([](const Outcome&) { return true; })) {
         status = scripted->status;
-    } else if (guest_ && interactivity != SignInInteractivity::CanPromptAlways) {
+    } else if ((guest_ || justSignedOut_) && interactivity != SignInInteractivity::CanPromptAlways) {
         status = SignInStatus::Canceled;
     }
+    justSignedOut_ = false;
     std::weak_ptr<LocalPlayGamesClient> weak = weak_from_this();
     Engine::Post(
         [weak, status, callback = std::move(callback)] {
@@ -75,6 +76,8 @@ void LocalPlayGamesClient::Authenticate(SignInInteractivity interactivity, Authe
 void LocalPlayGamesClient::SignOut() {
     if (!signedIn_) return;
     signedIn_ = false;
+    // As on a phone, the sign-in that follows a sign-out does not sign the player straight back in.
+    justSignedOut_ = true;
     SignSavedGames(false, {});
     Log::Info("Games service signed out");
 }

@@ -13,8 +13,10 @@ namespace engine::services {
 // The sign-in on the desktop: one local account, named by the command line (else the operating-system
 // user name), whose saved games live in the shared cloud folder under that name. As the guest
 // (`guest`), the automatic sign-in is cancelled, as a player who dismisses the prompt; a sign-in the
-// player asks for (CanPromptAlways) still signs the account in. Scripted outcomes answer in place of
-// the plain result. Answers come `answerFrames` frames after the call (at least one).
+// player asks for (CanPromptAlways) still signs the account in. After a sign-out the next automatic
+// sign-in is cancelled the same way (the player chose to leave), the ones after it are not. Scripted
+// outcomes answer in place of the plain result. Answers come `answerFrames` frames after the call (at
+// least one).
 class LocalPlayGamesClient : public IPlayGamesClient,
                              public std::enable_shared_from_this<LocalPlayGamesClient> {
 public:
@@ -49,6 +51,7 @@ private:
     std::string accountName_;
     bool guest_ = false;
     bool signedIn_ = false;
+    bool justSignedOut_ = false;
     int answerFrames_ = 1;
     OutcomeQueue<Outcome> outcomes_;
 };

@@ -50,6 +50,15 @@ TEST_F(LocalPlayGamesClientTest, AccountSignsInTheSavedGamesAndOutAgain) {
     EXPECT_FALSE(client.IsAuthenticated());
     EXPECT_FALSE(saved->IsAuthenticated());
     EXPECT_TRUE(client.LocalUser().id.empty());
+    // Signed out, the player is not signed straight back in: the automatic sign-in that follows is
+    // cancelled; the sign-in menu's own try (automatic again), or one the player asks for, signs in.
+    EXPECT_EQ(SignIn(client, SignInInteractivity::CanPromptOnce), SignInStatus::Canceled);
+    EXPECT_FALSE(client.IsAuthenticated());
+    EXPECT_EQ(SignIn(client, SignInInteractivity::CanPromptOnce), SignInStatus::Success);
+    client.SignOut();
+    EXPECT_EQ(SignIn(client, SignInInteractivity::CanPromptAlways), SignInStatus::Success);
+    EXPECT_EQ(SignIn(client, SignInInteractivity::CanPromptOnce), SignInStatus::Success);
+    EXPECT_EQ(saved->UserName(), "Ada");
 }
 
 TEST_F(LocalPlayGamesClientTest, GuestCancelsTheAutomaticSignInOnly) {
