@@ -67,8 +67,10 @@ void BuyStates(engine::SceneObject& parent, const Place& place, UIAnimator*& can
     price->color = Color::FromHex("#d8f6ff");
     cant = Look(parent, "Short State", place);
     Panel(cant->Owner(), "Panel", Place::Fill(), kDisabled)->raycastTarget = false;
+    // Wrapped: on the narrow cards the words would run over the price beside them.
     menus::LocalText(cant->Owner(), "Word", {{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}}, "shop.not_enough_gems",
-                     "Not enough gems", 22, kShort);
+                     "Not enough gems", 22, kShort)
+        ->wrap = true;
     cantPrice = Text(cant->Owner(), "Price", {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}}, "", 32, kMuted);
     cantPrice->bold = true;
 }

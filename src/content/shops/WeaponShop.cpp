@@ -63,8 +63,10 @@ void MoneyBuyStates(engine::SceneObject& parent, const Place& place, const char*
         true;
     cant = Look(parent, "Short State", place);
     Panel(cant->Owner(), "Panel", Place::Fill(), kDisabled)->raycastTarget = false;
+    // Wrapped: on the narrow cards the words would run over the price beside them.
     menus::LocalText(cant->Owner(), "Word", {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}}, "shop.not_enough_money",
-                     "Not enough money", 18, kShort);
+                     "Not enough money", 18, kShort)
+        ->wrap = true;
     engine::Label* cantPrice =
         PriceText(cant->Owner(), "Price", {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}}, kMuted, 28);
     prices = price->Owner().AddComponent<SyncedText>();
