@@ -48,6 +48,9 @@ std::string Usage() {
            "  --autoplay N          play N bounties through the real screens, one line per bounty, then "
            "quit\n"
            "  --autoplay-spend      with --autoplay: buy weapons, skills and skins between bounties\n"
+           "  --autoplay-pictures DIR  with --autoplay in the window: a PNG of every screen before its "
+           "button\n"
+           "                        is pressed\n"
            "  --help                this text\n";
 }
 
@@ -92,6 +95,10 @@ std::optional<LaunchOptions> ParseOptions(int argc, const char* const* argv, std
             }
         } else if (arg == "--autoplay-spend") {
             o.autoplaySpend = true;
+        } else if (arg == "--autoplay-pictures") {
+            const char* v = value();
+            if (!v) return std::nullopt;
+            o.autoplayPictures = v;
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v || !ParseNumber(v, o.frames) || o.frames < 0) {
@@ -201,6 +208,13 @@ int RunGame(engine::Backend& backend, const LaunchOptions& options) {
             std::fflush(stdout);
         });
         autoplay->spend = options.autoplaySpend;
+        if (!options.autoplayPictures.empty()) {
+            const std::string folder = options.autoplayPictures;
+            Files::CreateDirectories(folder);
+            autoplay->picture = [&backend, folder](const std::string& name) {
+                backend.SaveScreenshot(Files::Join(folder, name + ".png"));
+            };
+        }
     }
     Engine::Run(backend, FrameLoopOptions(options));
     // The driver quit the game stuck, or the game quit before it had played everything.

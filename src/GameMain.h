@@ -6,7 +6,7 @@
 namespace engine {
 class Backend;
 struct RunOptions;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +26,7 @@ struct LaunchOptions {
     bool guest = false;                 // --guest: start as the guest (the sign-in is cancelled)
     int autoplay = 0;                   // --autoplay N: the playthrough driver plays N bounties
     bool autoplaySpend = false;         // --autoplay-spend: it buys in the shops between bounties
+    std::string autoplayPictures;       // --autoplay-pictures DIR: a picture of each screen it presses on
     bool help = false;
 };
 

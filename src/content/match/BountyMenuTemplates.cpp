@@ -7,6 +7,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/RectClip.h"
+#include "platform/ui/widgets/ScrollView.h"
 #include "ui/UIAnimator.h"
 #include "ui/bounty/AlbumWorldSelectorManagerUI.h"
 #include "ui/bounty/AlbumWorldSelectorUI.h"
@@ -30,6 +32,8 @@ using namespace content::menus;
 
 const Color kFame = Color::FromHex("#f0c040");
 const Color kDanger = Color::FromHex("#d0503c");
+// Three rows of stickers: room for the largest world on the narrowest screen.
+constexpr float kPageHeight = 3 * 250 + 2 * 24;
 
 SceneObject& Row(SceneObject& parent, const std::string& name, const Place& place, float spacing) {
     SceneObject& row = Element(parent, name, place)->Owner();
@@ -118,14 +122,14 @@ void BuildSticker(SceneObject& root) {
 }
 
 void BuildWorldButton(SceneObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({260, 90});
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({320, 90});
     auto* button = root.AddComponent<AlbumWorldSelectorUI>();
     engine::Image* face = Panel(root, "Face", Place::Fill(), kButton);
     button->selectButton = face->Owner().AddComponent<engine::Button>();
     engine::Image* picture = Panel(root, "Picture", {{0, 0.5f}, {0, 0.5f}, {45, 0}, {60, 60}}, kPanelLight);
     picture->raycastTarget = false;
     button->thumbnail = picture;
-    engine::Label* name = Text(root, "Name", {{0, 0}, {1, 1}, {40, 0}, {-100, 0}}, "", 30, kText);
+    engine::Label* name = Text(root, "Name", {{0, 0}, {1, 1}, {45, 0}, {-110, 0}}, "", 26, kText);
     button->nameLoc = Localize(*name, "");
     engine::Image* selected = Panel(root, "Selected", {{0, 0}, {1, 0}, {0, 4}, {0, 8}}, kAccent);
     selected->raycastTarget = false;
@@ -133,9 +137,9 @@ void BuildWorldButton(SceneObject& root) {
     engine::Image* plain = Panel(root, "Default", {{0, 0}, {1, 0}, {0, 4}, {0, 8}}, kMuted.WithAlpha(0.4f));
     plain->raycastTarget = false;
     button->m_defaultAnim = AddShowHide(plain->Owner(), false);
+    // A world not reached yet is dimmed.
     engine::Image* locked = Panel(root, "Locked", Place::Fill(), Color{0.05f, 0.07f, 0.1f, 0.75f});
     locked->raycastTarget = false;
-    Text(locked->Owner(), "Lock", Place::Fill(), "\U0001F512", 36, kMuted);
     button->m_lockedAnim = AddShowHide(locked->Owner(), true);
 }
 
@@ -156,7 +160,17 @@ void BuildAlbum(SceneObject& root) {
     page->titleLoc = Localize(*title, "");
     page->amountTxt = Text(root, "Count", {{0.5f, 1}, {1, 1}, {-80, -290}, {-80, 60}}, "", 40, kAccent,
                            engine::Label::Alignment::MiddleRight);
-    SceneObject& grid = Element(root, "Stickers", {{0, 0}, {1, 1}, {0, -160}, {-160, -380}})->Owner();
+    // The page scrolls up and down inside its frame: a world's stickers take more rows than a short
+    // screen has room for.
+    SceneObject& view = Element(root, "Stickers", {{0, 0}, {1, 1}, {0, -160}, {-160, -380}})->Owner();
+    view.AddComponent<engine::RectClip>();
+    Panel(view, "Hit Area", Place::Fill(), Color{0, 0, 0, 0});  // takes the drags
+    engine::RectTransform* content =
+        Element(view, "Content", {{0, 1}, {1, 1}, {0, -kPageHeight / 2}, {0, kPageHeight}});
+    auto* scroll = view.AddComponent<engine::ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    SceneObject& grid = content->Owner();
     auto* layout = grid.AddComponent<engine::GridLayoutGroup>();
     layout->SetCellSize({200, 250});
     layout->SetSpacing({24, 24});

@@ -51,6 +51,14 @@ engine::Animator* RewardArt(SceneObject& card, Color color, glm::vec2 position) 
     return art;
 }
 
+// "Total" and the balance after the reward, either side of the card's middle with a gap between them.
+void TotalRow(SceneObject& card, UnlockBalanceScreen& screen, const char* zero) {
+    LocalText(card, "Total Label", Place::Centre({300, 50}, {-170, 0}), "result.total", "Total", 36, kMuted,
+              engine::Label::Alignment::MiddleRight);
+    screen.totalText = Text(card, "Total", Place::Centre({300, 50}, {170, 0}), zero, 40, kText,
+                            engine::Label::Alignment::MiddleLeft);
+}
+
 UnlockFameScreen* BuildFame(SceneObject& root) {
     SceneObject* cardObject = nullptr;
     auto* screen = RewardCard<UnlockFameScreen>(root, "Fame Screen", cardObject);
@@ -90,10 +98,7 @@ UnlockMoneyScreen* BuildMoney(SceneObject& root) {
     engine::Label* amount = Text(card, "Amount", Place::Centre({700, 150}, {0, 120}), "$0", 120, kGold);
     amount->bold = true;
     screen->moneyText = amount;
-    LocalText(card, "Total Label", Place::Centre({300, 50}, {-120, 0}), "result.total", "Total", 36, kMuted,
-              engine::Label::Alignment::MiddleRight);
-    screen->totalText = Text(card, "Total", Place::Centre({300, 50}, {170, 0}), "$0", 40, kText,
-                             engine::Label::Alignment::MiddleLeft);
+    TotalRow(card, *screen, "$0");
     screen->unlockButton = LocalButton(card, "Claim", Place::Centre({380, 120}, {-210, -170}), "result.claim",
                                        "Claim", kButton, 44);
     screen->duplicateButton = LocalButton(card, "Double", Place::Centre({380, 120}, {210, -170}),
@@ -112,10 +117,7 @@ UnlockGemsScreen* BuildGems(SceneObject& root) {
     engine::Label* amount = Text(card, "Amount", Place::Centre({700, 150}, {0, 120}), "0", 120, kGem);
     amount->bold = true;
     screen->moneyText = amount;
-    LocalText(card, "Total Label", Place::Centre({300, 50}, {-120, 0}), "result.total", "Total", 36, kMuted,
-              engine::Label::Alignment::MiddleRight);
-    screen->totalText = Text(card, "Total", Place::Centre({300, 50}, {170, 0}), "0", 40, kText,
-                             engine::Label::Alignment::MiddleLeft);
+    TotalRow(card, *screen, "0");
     screen->unlockButton = LocalButton(card, "Watch", Place::Centre({380, 120}, {210, -170}),
                                        "result.gems.watch", "\u25B6 Get them", kWin, 44);
     screen->skipBtn = LocalButton(card, "Skip", Place::Centre({380, 120}, {-210, -170}), "result.skip",

@@ -12,6 +12,7 @@
 #include "match/managers/GameManagerBounty.h"
 #include "match/pause/PauseMenu.h"
 #include "match/results/AfterGameScreenBounty.h"
+#include "match/results/UnlockFameScreen.h"
 #include "match/results/UnlockGemsScreen.h"
 #include "match/results/UnlockMoneyScreen.h"
 #include "match/revive/ReviveScreen.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -90,6 +92,7 @@ void Autoplay::HandleMatchLoaded() {
     if (!match) return;
     outcome_ = {};
     armed_ = leaving_ = false;
+    upFrames_.clear();
     match->OnEnemySet.Subscribe(*this, [this](PlayerController&) {
         if (GameManagerBounty* m = GameManagerBounty::Instance(); m && m->Player) ArmPlayer(*m->Player);
     });
@@ -136,8 +139,15 @@ void Autoplay::ArmPlayer(PlayerController& player) {
     if (!player.Owner().GetComponent<CharacterAI>()) player.Owner().AddComponent<CharacterAI>();
 }
 
-bool Autoplay::Press(engine::Button* button) {
+void Autoplay::PictureWhenUp(const char* what, bool up, int frames) {
+    int& count = upFrames_[what];
+    count = up ? count + 1 : 0;
+    if (count == frames && picture) picture(fmt::format("{:02}-{:02}-{}", played + 1, ++pictures_, what));
+}
+
+bool Autoplay::Press(engine::Button* button, const char* what) {
     if (!button || !button->IsInteractable() || !button->Owner().ActiveInHierarchy()) return false;
+    if (picture) picture(fmt::format("{:02}-{:02}-{}", played + 1, ++pictures_, what));
     auto* rect = button->Owner().GetComponent<engine::RectTransform>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
@@ -175,10 +185,11 @@ void Autoplay::Tick() {
             if (spend) spender_.Begin();
         }
         if (menu && !menu->IsPlaying() && !spender_.Done()) {
-            if (engine::Button* button = spender_.Next()) Press(button);
+            if (engine::Button* button = spender_.Next()) Press(button, "shop");
             return;
         }
-        if (menu && !menu->IsPlaying() && Settled(menu->animator.Get())) Press(menu->playButton.Get());
+        if (menu && !menu->IsPlaying() && Settled(menu->animator.Get()))
+            Press(menu->playButton.Get(), "menu");
         return;
     }
     inMatch_ = true;
@@ -192,7 +203,7 @@ void Autoplay::Tick() {
     if (offers && !offers->bountySelected && !offers->selectors.empty() && Settled(offers->anim.Get())) {
         const int pick = engine::Random::Range(0, static_cast<int>(offers->selectors.size()));
         BountySelectorUI* card = offers->selectors[static_cast<size_t>(pick)].Get();
-        if (card && Settled(card->openAnim.Get())) Press(card->selectButton.Get());
+        if (card && Settled(card->openAnim.Get())) Press(card->selectButton.Get(), "offers");
         return;
     }
 
@@ -210,7 +221,8 @@ void Autoplay::Tick() {
             offered(revive->gemsBtnAnim, revive->gemsBtn->Owner().GetComponent<engine::Button>());
         if (!revive->tryingToRevive) choices.push_back(revive->dialog->m_cancelButton.Get());
         if (!choices.empty() && !revive->tryingToRevive)
-            Press(choices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))]);
+            Press(choices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))],
+                  "revive");
         return;
     }
 
@@ -219,9 +231,9 @@ void Autoplay::Tick() {
         engine::Time::ScaledTime() - match->startTime > fightLimit) {
         if (auto* pause = Find(pause_)) {
             if (pause->IsShowing() && !pause->animator->Animating()) {
-                Press(pause->cancelButton.Get());
+                Press(pause->cancelButton.Get(), "pause");
             } else if (!pause->IsShowing()) {
-                Press(pause->pauseButton.Get());
+                Press(pause->pauseButton.Get(), "fight");
             }
         }
         return;
@@ -231,18 +243,24 @@ void Autoplay::Tick() {
     // bonus gems are taken by the video or (one time in two) skipped.
     auto* result = Find(result_);
     if (!result) return;
+    if (picture) {
+        auto up = [](const auto& ref) { return ref && ref->Owner().ActiveInHierarchy(); };
+        PictureWhenUp("victory", up(result->m_winScreenAnimator));
+        PictureWhenUp("defeat", up(result->m_defeatcreenAnimator));
+        PictureWhenUp("fame", result->fameScreen && Settled(result->fameScreen->m_showAnim.Get()), 20);
+    }
     if (UnlockMoneyScreen* money = result->moneyScreen.Get();
         money && Settled(money->m_showAnim.Get()) && !money->alreadyUnlocked && !money->watchingAd) {
         engine::Button* doubled = money->duplicateButton.Get();
         const bool watch = doubled && doubled->IsInteractable() && engine::Random::Range(0, 3) == 0;
-        Press(watch ? doubled : money->unlockButton.Get());
+        Press(watch ? doubled : money->unlockButton.Get(), "money");
         return;
     }
     if (UnlockGemsScreen* gems = result->gemsScreen.Get();
         gems && Settled(gems->m_showAnim.Get()) && !gems->alreadyUnlocked && !gems->watchingAd) {
         engine::Button* watch = gems->unlockButton.Get();
         const bool take = watch && watch->IsInteractable() && engine::Random::Range(0, 2) == 0;
-        Press(take ? watch : gems->skipBtn.Get());
+        Press(take ? watch : gems->skipBtn.Get(), "gems");
     }
 }
 

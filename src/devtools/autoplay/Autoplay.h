@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -47,6 +48,9 @@ public:
     // Between bounties, buy what the balances pay for in the shops (AutoplaySpender).
     bool spend = false;
     std::function<void(const std::string&)> print;
+    // When set, called with a file name (no extension) to keep a picture of the screen as it is: before
+    // each press, and once the result banner and the fame screen have been up for a moment.
+    std::function<void(const std::string&)> picture;
     // Set when the game quits: every bounty played (true) or the driver got stuck (false).
     bool finished = false;
     bool succeeded = false;
@@ -71,7 +75,9 @@ private:
 
     // Presses and releases the pointer on the button's centre (over two frames); false while the
     // button is not there to be pressed.
-    bool Press(engine::Button* button);
+    bool Press(engine::Button* button, const char* what);
+    // A picture once `what` has been up for `frames` frames in a row (counted per match).
+    void PictureWhenUp(const char* what, bool up, int frames = 45);
     void HandleMatchLoaded();
     void ArmPlayer(PlayerController& player);
     void Report();
@@ -92,6 +98,8 @@ private:
     int pressedFrames_ = 0;  // frames the pointer has been down
     glm::vec2 pressAt_{0.0f};
     int64_t idleFrames_ = 0;
+    int pictures_ = 0;
+    std::map<std::string, int> upFrames_;
     int64_t waitUntilFrame_ = 0;
     engine::Subscription loaded_;
 };
