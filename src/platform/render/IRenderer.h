@@ -45,11 +45,17 @@ public:
     virtual void EndTarget() {}
     virtual bool HasTarget(int /*target*/) const { return false; }
     // The target with its bottom-left corner at `at` (screen pixels); an opaque one replaces what is under
-    // it, another is blended over it at `alpha`.
-    virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/, float /*alpha*/ = 1.0f) {}
+    // it.
+    virtual void DrawTarget(int /*target*/, glm::vec2 /*at*/, bool /*opaque*/) {}
     // A screen-sized target over the whole screen, through a lens distortion (0: none, positive bulges
     // the middle).
     virtual void DrawTargetBent(int /*target*/, float /*lens*/) {}
+    // The screen's part of a larger target whose bottom-left corner is at `at`, over the whole screen
+    // through the same lens distortion.
+    virtual void DrawTargetBentAt(int /*target*/, glm::vec2 /*at*/, float /*lens*/) {}
+    // Until set back to 0, every shape drawn on the screen has its points moved as that lens distortion
+    // moves a picture's pixels, so that shapes drawn over a bent picture bend with it.
+    virtual void SetLensWarp(float /*lens*/) {}
 
     // A picture of `width` x `height` RGBA pixels (rows from the top) stretched over `rect`, its colours
     // multiplied by `tint`. `key` names the picture and `version` changes with its pixels, so a renderer

@@ -27,7 +27,10 @@ uint64_t nextPassId = 1;
 
 constexpr int kBackdropTarget = 1;
 constexpr int kScreenTarget = 2;
+// The backdrop at the flash's strengths 1/4, 2/4, 3/4 and 4/4 (targets 3 to 6), each drawn on first
+// use: a flash then costs an opaque copy, as the plain backdrop does, instead of a blend of two pictures.
 constexpr int kFlashedBackdropTarget = 3;
+constexpr int kFlashLevels = 4;
 constexpr float kBackdropMargin = 32.0f;  // pixels around the screen, for the camera's shake
 
 // The kept backdrop: what it was drawn from, and where the camera stood then.
@@ -36,7 +39,7 @@ struct Backdrop {
     uint64_t signature = 0;
     glm::vec3 cameraAt{0.0f};
     bool valid = false;
-    bool flashedValid = false;  // the same picture at the full saturation flash, drawn on first use
+    bool flashed[kFlashLevels] = {};  // which flashed pictures are drawn
 };
 Backdrop backdrop;
 
@@ -105,7 +108,7 @@ bool UpdateBackdrop(IRenderer& renderer, const Camera& camera, const std::vector
             backdrop.valid = false;
             return false;
         }
-        backdrop = {&renderer, signature, cameraAt, true, false};
+        backdrop = {&renderer, signature, cameraAt, true, {}};
         shift = {0.0f, 0.0f};
     }
     at = glm::vec2(-kBackdropMargin) + shift;
@@ -128,7 +131,11 @@ void RenderSystem::RemovePass(Subscription pass) {
 
 void RenderSystem::Render(IRenderer& renderer) {
     Camera* camera = Camera::Main();
-    std::vector<ShapeRenderer*> cached, shapes;
+    // Kept between frames, so that a frame allocates nothing.
+    static std::vector<ShapeRenderer*> cached, shapes;
+    static std::vector<Pass> passes;
+    cached.clear();
+    shapes.clear();
     if (camera) {
         for (ShapeRenderer* s : ShapeRenderer::Visible())
             (s->cached ? cached : shapes).push_back(s);
@@ -141,27 +148,38 @@ void RenderSystem::Render(IRenderer& renderer) {
     }
     glm::vec2 backdropAt{0.0f};
     const bool kept = camera && !cached.empty() && UpdateBackdrop(renderer, *camera, cached, backdropAt);
-    // The screen effect: a lens bend draws the world into a picture of its own first, then that picture
-    // bent onto the screen; a saturation flash colours the moving shapes as they are drawn.
-    PostProcessVolume* volume = camera && camera->renderPostProcessing ? PostProcessVolume::Current() : nullptr;
+    // The screen effect: a lens bend of the world, and a saturation flash that colours the moving shapes
+    // as they are drawn and the backdrop through its flashed pictures.
+    PostProcessVolume* volume =
+        camera && camera->renderPostProcessing ? PostProcessVolume::Current() : nullptr;
     const float lens = volume && volume->lensDistortion.active ? volume->lensDistortion.intensity : 0.0f;
     const float saturation =
         volume && volume->colorAdjustments.active ? volume->colorAdjustments.saturation : 0.0f;
-    // A saturation flash blends the backdrop's fully flashed picture over it: the flash's colour change
-    // is linear in its strength, so the blend is that flash.
-    if (kept && saturation > 0.0f && !backdrop.flashedValid)
-        backdrop.flashedValid = DrawBackdrop(renderer, kFlashedBackdropTarget, *camera, cached, 1.0f);
-    const bool flashed = kept && saturation > 0.0f && backdrop.flashedValid;
-    const bool bent =
-        lens != 0.0f && renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
-    if (kept) {
-        renderer.DrawTarget(kBackdropTarget, backdropAt, true);  // opaque and larger than the screen
-        if (flashed)
-            renderer.DrawTarget(kFlashedBackdropTarget, backdropAt, false, std::min(saturation, 1.0f));
+    // A saturation flash shows the backdrop's picture at the nearest of the flash levels.
+    const int level = std::clamp(static_cast<int>(std::lround(saturation * kFlashLevels)), 0, kFlashLevels);
+    int backdropTarget = kBackdropTarget;
+    if (kept && level > 0) {
+        bool& drawn = backdrop.flashed[level - 1];
+        if (!drawn)
+            drawn = DrawBackdrop(renderer, kFlashedBackdropTarget + level - 1, *camera, cached,
+                                 static_cast<float>(level) / kFlashLevels);
+        if (drawn) backdropTarget = kFlashedBackdropTarget + level - 1;
+    }
+    // With a kept backdrop the bend costs little: the picture is copied bent, band by band, and the
+    // moving shapes have their points bent as they are drawn. Without one the frame is drawn into a
+    // picture of its own first, and that is copied bent.
+    const bool warped = lens != 0.0f && kept;
+    const bool bent = lens != 0.0f && !kept &&
+                      renderer.BeginTarget(kScreenTarget, renderer.Width(), renderer.Height(), {0, 0});
+    if (warped) {
+        renderer.DrawTargetBentAt(backdropTarget, backdropAt, lens);
+        renderer.SetLensWarp(lens);
+    } else if (kept) {
+        renderer.DrawTarget(backdropTarget, backdropAt, true);  // opaque and larger than the screen
     } else {
         renderer.Clear(camera ? camera->background : Color::Black());
     }
-    auto passes = Passes();  // a pass may add or remove passes
+    passes = Passes();  // a pass may add or remove passes
     size_t next = 0;
     for (; next < passes.size() && passes[next].order < 0; ++next)
         passes[next].draw(renderer);
@@ -175,6 +193,7 @@ void RenderSystem::Render(IRenderer& renderer) {
             s->Draw(renderer, *camera);
         ShapeRenderer::SetSaturation(0.0f);
     }
+    if (warped) renderer.SetLensWarp(0.0f);
     if (bent) {
         renderer.EndTarget();
         renderer.DrawTargetBent(kScreenTarget, lens);

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 constexpr size_t kTextCacheSize = 256;
+constexpr float kMostLens = 0.45f;  // beyond it the bands of a bend would fold over
 SDL_Color ToSdl(Color c) {
     return {c.R8(), c.G8(), c.B8(), c.A8()};
 }
@@ -69,6 +70,12 @@ void SdlRenderer::Clear(Color c) {
 }
 
 void SdlRenderer::FillRect(Rect r, Color c) {
+    if (warp_ != 0.0f && !inTarget_) {  // a bent rectangle is no longer one
+        const glm::vec2 quad[4] = {
+            {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        FillPolygon(quad, 4, c);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), c.A8());
     SDL_FRect rect{X(r.x), FlipY(r.y + r.height), r.width, r.height};
     // An opaque fill needs no blending: without a graphics processor that is most of a frame's cost.
@@ -83,12 +90,16 @@ void SdlRenderer::FillPolygon(const glm::vec2* points, int count, Color c) {
     vertices_.resize(static_cast<size_t>(count));
     const SDL_Color color = ToSdl(c);
     for (int i = 0; i < count; ++i)
-        vertices_[i] = {{X(points[i].x), FlipY(points[i].y)}, color, {0, 0}};
+        vertices_[i] = {Warp({X(points[i].x), FlipY(points[i].y)}), color, {0, 0}};
     indices_.clear();
     for (int i = 1; i + 1 < count; ++i)
         indices_.insert(indices_.end(), {0, i, i + 1});
+    // As for rectangles: an opaque shape is copied, not blended.
+    const bool opaque = c.A8() == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), count, indices_.data(),
                        static_cast<int>(indices_.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillCircle(glm::vec2 center, float radius, Color c) {
@@ -222,33 +233,53 @@ void SdlRenderer::EndTarget() {
     flipHeight_ = outputHeight_;
 }
 
-void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque, float alpha) {
+void SdlRenderer::DrawTarget(int id, glm::vec2 at, bool opaque) {
     auto it = targets_.find(id);
     if (it == targets_.end()) return;
     const Target& t = it->second;
     SDL_SetTextureBlendMode(t.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(
-        t.texture, opaque ? 255 : static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f)));
     const SDL_Rect dest{static_cast<int>(std::lround(X(at.x))),
                         static_cast<int>(std::lround(FlipY(at.y + static_cast<float>(t.height)))), t.width,
                         t.height};
     SDL_RenderCopy(renderer_, t.texture, nullptr, &dest);
 }
 
+void SdlRenderer::SetLensWarp(float lens) {
+    warp_ = std::clamp(lens, 0.0f, kMostLens);
+}
+
+// The bend of a picture's pixels: rows move as y' = y (1 + k (1 - y^2)) and each row is magnified about
+// the middle by 1 + k (1 - y^2), with y from -1 (top) to 1 (bottom).
+SDL_FPoint SdlRenderer::Warp(SDL_FPoint p) const {
+    if (warp_ == 0.0f || inTarget_ || outputWidth_ <= 0 || outputHeight_ <= 0) return p;
+    const float w = static_cast<float>(outputWidth_), h = static_cast<float>(outputHeight_);
+    const float s = 2.0f * p.y / h - 1.0f;
+    const float zoom = 1.0f + warp_ * (1.0f - s * s);
+    return {0.5f * w + (p.x - 0.5f * w) * zoom, (s * zoom + 1.0f) * 0.5f * h};
+}
+
+void SdlRenderer::DrawTargetBent(int id, float lens) {
+    DrawTargetBentAt(id, {0.0f, 0.0f}, lens);
+}
+
 // The bend is drawn as horizontal bands, each a plain scaled copy (the cheapest drawing of a software
 // renderer): a band nearer the middle is magnified more, so straight lines bow outwards, and the top
 // and bottom edges stay where they are.
-void SdlRenderer::DrawTargetBent(int id, float lens) {
+void SdlRenderer::DrawTargetBentAt(int id, glm::vec2 at, float lens) {
     auto it = targets_.find(id);
     if (it == targets_.end()) return;
     const Target& t = it->second;
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
-    const float k = std::clamp(lens, 0.0f, 0.45f);  // beyond it the bands would fold over
+    // The screen's window in the target's pixels.
+    const int left = static_cast<int>(std::lround(-at.x));
+    const int top = t.height - outputHeight_ + static_cast<int>(std::lround(at.y));
+    const float k = std::clamp(lens, 0.0f, kMostLens);
     if (k <= 0.0f) {
-        SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
+        const SDL_Rect src{left, top, outputWidth_, outputHeight_};
+        SDL_RenderCopy(renderer_, t.texture, &src, nullptr);
         return;
     }
-    const float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const float w = static_cast<float>(outputWidth_), h = static_cast<float>(outputHeight_);
     constexpr int kBands = 72;  // 10 pixels at 720: the steps between bands stay within a pixel or two
     auto bend = [k](float s) { return s * (1.0f + k * (1.0f - s * s)); };  // -1..1 onto -1..1
     for (int band = 0; band < kBands; ++band) {
@@ -261,23 +292,24 @@ void SdlRenderer::DrawTargetBent(int id, float lens) {
         const int dy0 = static_cast<int>(std::lround((bend(s0) + 1.0f) * 0.5f * h));
         const int dy1 = static_cast<int>(std::lround((bend(s1) + 1.0f) * 0.5f * h));
         const float srcWidth = w / zoom;
-        const SDL_Rect src{static_cast<int>(std::lround((w - srcWidth) * 0.5f)), sy0,
+        const SDL_Rect src{left + static_cast<int>(std::lround((w - srcWidth) * 0.5f)), top + sy0,
                            static_cast<int>(std::lround(srcWidth)), sy1 - sy0};
-        const SDL_Rect dest{0, dy0, t.width, dy1 - dy0};
+        const SDL_Rect dest{0, dy0, outputWidth_, dy1 - dy0};
         if (src.h > 0 && dest.h > 0) SDL_RenderCopy(renderer_, t.texture, &src, &dest);
     }
 }
 
 // A picture keeps one streaming texture, refilled only when its version changes and smoothed when
 // stretched.
-void SdlRenderer::DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height, Rect r,
-                             Color tint) {
+void SdlRenderer::DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height,
+                             Rect r, Color tint) {
     if (!rgba || width <= 0 || height <= 0) return;
     Picture& p = pictures_[key];
     if (!p.texture || p.width != width || p.height != height) {
         if (p.texture) SDL_DestroyTexture(p.texture);
         p = {};
-        p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        p.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
         if (!p.texture) {
             pictures_.erase(key);
             IRenderer::DrawPixels(key, version, rgba, width, height, r, tint);

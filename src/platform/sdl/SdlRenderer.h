@@ -11,6 +11,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_FPoint;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -33,8 +34,10 @@ public:
     bool BeginTarget(int target, int width, int height, glm::vec2 origin) override;
     void EndTarget() override;
     bool HasTarget(int target) const override { return targets_.count(target) > 0; }
-    void DrawTarget(int target, glm::vec2 at, bool opaque, float alpha = 1.0f) override;
+    void DrawTarget(int target, glm::vec2 at, bool opaque) override;
     void DrawTargetBent(int target, float lens) override;
+    void DrawTargetBentAt(int target, glm::vec2 at, float lens) override;
+    void SetLensWarp(float lens) override;
     void DrawPixels(uint64_t key, uint64_t version, const uint8_t* rgba, int width, int height, Rect rect,
                     Color tint) override;
 
@@ -44,6 +47,8 @@ private:
     float X(float x) const { return x + origin_.x; }
     float FlipY(float y) const { return static_cast<float>(flipHeight_) - (y + origin_.y); }
     void UpdateOutputSize();
+    // A point in SDL's pixels moved by the lens warp (unchanged without one, or inside a target).
+    SDL_FPoint Warp(SDL_FPoint p) const;
 
     struct Target {
         SDL_Texture* texture = nullptr;
@@ -59,6 +64,7 @@ private:
     std::map<uint64_t, Picture> pictures_;
     int64_t frame_ = 0;  // counts cleared screens, to let pictures go that are no longer drawn
     bool inTarget_ = false;
+    float warp_ = 0.0f;
     glm::vec2 origin_{0.0f, 0.0f};
     int outputWidth_ = 0, outputHeight_ = 0;
     int flipHeight_ = 0;
