@@ -215,6 +215,7 @@ class BendingRenderer : public engine::NullRenderer {
 public:
     bool BeginTarget(int, int, int, glm::vec2) override { return true; }
     void DrawTargetBent(int, float lens) override { bentBy = lens; }
+    void DrawTargetBentAt(int, glm::vec2, float lens) override { bentBy = lens; }  // over a kept backdrop
     float bentBy = 0.0f;
 };
 
