@@ -24,10 +24,8 @@ void UIAnimationTweener::Animate(bool show) {
     } else {
         tween->SetEase(static_cast<engine::Ease>(info.easeType));
     }
-    engine::Ref<UIAnimationTweener> self(this);
-    tween->SetOnComplete([self] {
-        if (self) self->OnAnimationFinish();
-    });
+    tween->SetOnComplete(
+        *this, [](engine::Component& self) { static_cast<UIAnimationTweener&>(self).OnAnimationFinish(); });
     TweenerID = tween->Id();
 }
 

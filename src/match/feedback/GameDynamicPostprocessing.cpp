@@ -45,9 +45,10 @@ void GameDynamicPostprocessing::Setup() {
     weapon->OnBulletShotMoreInfo.Subscribe(*this, [self](glm::vec2, glm::vec2, BulletSuperBase& bullet) {
         if (!self) return;
         self->Shot();
-        bullet.OnHitTarget.Subscribe([self](Target&, const BulletHitInfo& hit) {
-            if (self) self->Hit(hit.isHeadshot);
-        });
+        // Tied to this component rather than holding a reference to it: a closure without one is
+        // stored in place, so a shot allocates nothing.
+        bullet.OnHitTarget.Subscribe(
+            *self, [raw = self.Get()](Target&, const BulletHitInfo& hit) { raw->Hit(hit.isHeadshot); });
     });
 }
 

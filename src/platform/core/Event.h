@@ -28,7 +28,8 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
     ~Event() {
-        for (auto& slot : slots_) ReleaseRefBlock(slot->owner);
+        for (auto& slot : slots_)
+            ReleaseRefBlock(slot->owner);
     }
 
     Subscription Subscribe(Handler handler) { return Add(std::move(handler), nullptr); }
@@ -50,7 +51,8 @@ public:
     }
 
     void Clear() {
-        for (auto& slot : slots_) slot->removed = true;
+        for (auto& slot : slots_)
+            slot->removed = true;
         Compact();
     }
 
@@ -62,7 +64,8 @@ public:
     }
     size_t Count() const {
         size_t n = 0;
-        for (auto& slot : slots_) n += Live(*slot) ? 1 : 0;
+        for (auto& slot : slots_)
+            n += Live(*slot) ? 1 : 0;
         return n;
     }
 
@@ -98,22 +101,42 @@ private:
     static bool Live(const Slot& slot) { return !slot.removed && (!slot.owner || slot.owner->target); }
 
     Subscription Add(Handler handler, RefBlock* owner) {
-        auto slot = std::make_unique<Slot>(Slot{++nextId_, std::move(handler), owner});
+        std::unique_ptr<Slot> slot;
+        if (spare_.empty()) {
+            slot = std::make_unique<Slot>(Slot{++nextId_, std::move(handler), owner});
+        } else {
+            slot = std::move(spare_.back());
+            spare_.pop_back();
+            *slot = Slot{++nextId_, std::move(handler), owner};
+        }
         Subscription handle{slot->id};
         slots_.push_back(std::move(slot));
         return handle;
     }
 
+    // Drops the removed slots, keeping the order of the others. A dropped slot waits in the spares for
+    // the next subscription: events subscribed to again and again (a bullet's hit, once a shot) allocate
+    // none once warm.
     void Compact() {
         if (depth_ > 0) return;
-        std::erase_if(slots_, [](const std::unique_ptr<Slot>& slot) {
-            if (!slot->removed && (!slot->owner || slot->owner->target)) return false;
-            ReleaseRefBlock(slot->owner);
-            return true;
-        });
+        size_t kept = 0;
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            Slot& slot = *slots_[i];
+            if (!slot.removed && (!slot.owner || slot.owner->target)) {
+                if (kept != i) slots_[kept] = std::move(slots_[i]);
+                ++kept;
+                continue;
+            }
+            ReleaseRefBlock(slot.owner);
+            slot.owner = nullptr;
+            slot.handler = nullptr;
+            spare_.push_back(std::move(slots_[i]));
+        }
+        slots_.resize(kept);
     }
 
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::unique_ptr<Slot>> spare_;
     uint64_t nextId_ = 0;
     int depth_ = 0;
 };

@@ -21,10 +21,18 @@ Event<LogLevel, const std::string&>& Log::OnMessage() {
     return event;
 }
 
-const std::deque<Log::Line>& Log::Recent() { return Lines(); }
-void Log::ClearRecent() { Lines().clear(); }
-void Log::SetEcho(bool on) { echo = on; }
-void Log::SetDebug(bool on) { debugLines = on ? 1 : 0; }
+const std::deque<Log::Line>& Log::Recent() {
+    return Lines();
+}
+void Log::ClearRecent() {
+    Lines().clear();
+}
+void Log::SetEcho(bool on) {
+    echo = on;
+}
+void Log::SetDebug(bool on) {
+    debugLines = on ? 1 : 0;
+}
 bool Log::DebugOn() {
     if (debugLines < 0) {
         const char* value = std::getenv("TUSKVALE_LOG_DEBUG");
@@ -35,20 +43,25 @@ bool Log::DebugOn() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-        case LogLevel::Debug: return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+        case LogLevel::Debug:
+            return "debug";
     }
     return "?";
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    std::string line(text);
     if (level == LogLevel::Debug && !DebugOn()) {
-        if (OnMessage().HasSubscribers()) OnMessage().Invoke(level, line);
+        // Nobody to see it: the line is not even made (haptic pulses log one per shot).
+        if (OnMessage().HasSubscribers()) OnMessage().Invoke(level, std::string(text));
         return;
     }
+    std::string line(text);
     if (echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
     auto& lines = Lines();
     lines.push_back({level, line});

@@ -203,29 +203,46 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 // ---- transform ----------------------------------------------------------------------------------
 
-glm::mat4 SceneObject::LocalToWorld() const {
-    if (worldKnown_ && !PlacedSince(worldAt_)) return world_;
-    if (!localKnown_ || placedAt_ > localAt_) {
+void SceneObject::Unplace() {
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (auto& child : children_) {
+        if (!child->worldStale_) child->Unplace();
+    }
+}
+
+const glm::mat4& SceneObject::World() const {
+    if (!worldStale_) return world_;
+    if (localStale_) {
         local_ = glm::translate(glm::mat4(1.0f), localPosition_);
         local_ = glm::rotate(local_, glm::radians(localRotation_), glm::vec3(0, 0, 1));
         if (tilted_)
             local_ *= glm::mat4_cast(glm::quat(localTilt_.w, localTilt_.x, localTilt_.y, localTilt_.z));
         local_ = glm::scale(local_, localScale_);
-        localAt_ = transformClock_;
-        localKnown_ = true;
+        localStale_ = false;
     }
-    world_ = parent_ ? parent_->LocalToWorld() * local_ : local_;
-    worldAt_ = transformClock_;
-    worldKnown_ = true;
+    if (parent_) {
+        world_ = parent_->World() * local_;
+    } else {
+        world_ = local_;
+    }
+    worldStale_ = false;
     return world_;
 }
 
-glm::mat4 SceneObject::WorldToLocal() const {
-    if (inverseKnown_ && !PlacedSince(inverseAt_)) return inverseWorld_;
-    inverseWorld_ = glm::inverse(LocalToWorld());
-    inverseAt_ = transformClock_;
-    inverseKnown_ = true;
+const glm::mat4& SceneObject::InverseWorld() const {
+    if (!inverseStale_) return inverseWorld_;
+    inverseWorld_ = glm::inverse(World());
+    inverseStale_ = false;
     return inverseWorld_;
+}
+
+glm::mat4 SceneObject::LocalToWorld() const {
+    return World();
+}
+
+glm::mat4 SceneObject::WorldToLocal() const {
+    return InverseWorld();
 }
 
 glm::vec3 SceneObject::Position() const {
@@ -233,8 +250,7 @@ glm::vec3 SceneObject::Position() const {
 }
 
 void SceneObject::SetPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    Touch();
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 float SceneObject::Rotation() const {
@@ -242,8 +258,7 @@ float SceneObject::Rotation() const {
 }
 
 void SceneObject::SetRotation(float degrees) {
-    localRotation_ = parent_ ? degrees - parent_->Rotation() : degrees;
-    Touch();
+    SetLocalRotation(parent_ ? degrees - parent_->Rotation() : degrees);
 }
 
 glm::vec3 SceneObject::LossyScale() const {
@@ -251,11 +266,11 @@ glm::vec3 SceneObject::LossyScale() const {
 }
 
 glm::vec3 SceneObject::TransformPoint(glm::vec3 local) const {
-    return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0f));
+    return glm::vec3(World() * glm::vec4(local, 1.0f));
 }
 
 glm::vec3 SceneObject::InverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+    return glm::vec3(InverseWorld() * glm::vec4(world, 1.0f));
 }
 
 glm::vec3 SceneObject::TransformDirection(glm::vec3 local) const {

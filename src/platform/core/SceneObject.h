@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,12 +61,16 @@ public:
 
     // Transform. Angles are degrees around z.
     glm::vec3 LocalPosition() const { return localPosition_; }
+    // Setting the value a transform already holds changes nothing, so nothing is marked moved (poses,
+    // IK and followers set theirs every frame).
     void SetLocalPosition(glm::vec3 position) {
+        if (Same(localPosition_, position)) return;
         localPosition_ = position;
         Touch();
     }
     float LocalRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
+        if (Same(localRotation_, degrees)) return;
         localRotation_ = degrees;
         Touch();
     }
@@ -81,6 +86,7 @@ public:
     }
     glm::vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(glm::vec3 scale) {
+        if (Same(localScale_, scale)) return;
         localScale_ = scale;
         Touch();
     }
@@ -226,34 +232,39 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<std::pair<const void*, void*>> lookups_;  // GetComponent's answers by class
 
+    // Bit for bit, so that 0 and -0 stay apart.
+    template <class T>
+    static bool Same(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void Touch() {
         transformVersion_ = ++transformClock_;
-        placedAt_ = transformVersion_;
+        localStale_ = true;
+        if (!worldStale_) Unplace();
     }
     // A new parent (or none): the world placements remembered below this object are stale.
-    void Replaced() { placedAt_ = ++transformClock_; }
-    // Whether this object or one above it was placed anew after `stamp`, the physics' own writes too.
-    bool PlacedSince(uint64_t stamp) const {
-        for (const SceneObject* o = this; o; o = o->parent_) {
-            if (o->placedAt_ > stamp) return true;
-        }
-        return false;
+    void Replaced() {
+        ++transformClock_;
+        if (!worldStale_) Unplace();
     }
+    // Marks the world placements of this object and of everything below it stale. A stale object has
+    // only stale objects below it (a placement is worked out after its parent's), so the walk stops at
+    // the first one it finds stale.
+    void Unplace();
+    const glm::mat4& World() const;
+    const glm::mat4& InverseWorld() const;
     static inline uint64_t transformClock_ = 0;
     static inline uint64_t layerClock_ = 0;
     uint64_t transformVersion_ = 0;
-    uint64_t placedAt_ = 0;
-    // LocalToWorld and its inverse, remembered until something above moves: every bone, muzzle and
-    // collider asks for them many times a frame. Computed as they would be afresh, so they are the same.
+    // LocalToWorld and its inverse, remembered until this object or something above it moves: every
+    // bone, muzzle and collider asks for them many times a frame. Computed as they would be afresh, so
+    // they are the same.
     mutable glm::mat4 local_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverseWorld_{1.0f};
-    mutable uint64_t localAt_ = 0;
-    mutable uint64_t worldAt_ = 0;
-    mutable uint64_t inverseAt_ = 0;
-    mutable bool localKnown_ = false;
-    mutable bool worldKnown_ = false;
-    mutable bool inverseKnown_ = false;
+    mutable bool localStale_ = true;
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 
     glm::vec3 localPosition_{0.0f};
     float localRotation_ = 0.0f;

@@ -1,7 +1,9 @@
 #include "platform/physics/Physics2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include <box2d/box2d.h>
 
@@ -57,6 +59,54 @@ const std::vector<Collider2D*>& CollidersAt(glm::vec2 point, uint32_t mask) {
     return found;
 }
 
+// The last casts for the closest hit and what they found. Characters cast for their ground every step,
+// mostly from where they stood the step before: such a cast is answered from here while no collider of
+// its layers was built, moved, re-layered, switched or removed since. Only a cast that met at most one
+// fixture (or started inside one collider) is kept, so no answer depends on the order in which Box2D visits
+// its fixtures.
+struct RememberedCast {
+    glm::vec2 origin{0.0f}, direction{0.0f};
+    float distance = 0.0f;
+    uint32_t mask = 0;
+    uint64_t at = 0;  // the query clock when it ran; 0: empty
+    RaycastHit2D hit;
+};
+struct Remembered {
+    std::array<RememberedCast, 4> casts;
+    size_t next = 0;
+};
+// Never destroyed: its references may outlive the objects' own statics at exit.
+Remembered& Memory() {
+    static auto* memory = new Remembered();
+    return *memory;
+}
+
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+const RaycastHit2D* Recall(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t mask) {
+    for (const RememberedCast& r : Memory().casts) {
+        if (r.at != 0 && r.mask == mask && Same(r.origin, origin) && Same(r.direction, direction) &&
+            Same(r.distance, distance) && !PhysicsWorld::LayersChangedSince(mask, r.at)) {
+            return &r.hit;
+        }
+    }
+    return nullptr;
+}
+
+void Remember(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t mask, const RaycastHit2D& hit) {
+    Remembered& memory = Memory();
+    RememberedCast& r = memory.casts[memory.next++ % memory.casts.size()];
+    r.origin = origin;
+    r.direction = direction;
+    r.distance = distance;
+    r.mask = mask;
+    r.at = PhysicsWorld::QueryClock();
+    r.hit = hit;
+}
+
 class RayQuery : public b2RayCastCallback {
 public:
     RayQuery(uint32_t mask, bool all, std::vector<RaycastHit2D>* hits)
@@ -66,6 +116,8 @@ public:
         Collider2D* c = ColliderOf(fixture);
         if (!InMask(*c, mask_)) return -1.0f;  // ignore this fixture and go on
         if (!all_) {
+            several = several || reported;
+            reported = true;
             closest.collider = c;
             closest.point = {point.x, point.y};
             closest.normal = {normal.x, normal.y};
@@ -92,6 +144,8 @@ public:
         return 1.0f;
     }
     RaycastHit2D closest;
+    bool reported = false;
+    bool several = false;  // more than one fixture was met: the answer may hang on their order
 
 private:
     uint32_t mask_;
@@ -177,11 +231,13 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     const Cast cast = MakeCast(origin, direction, distance);
     if (!cast.valid) return {};
     PhysicsWorld::Sync();
+    if (const RaycastHit2D* known = Recall(origin, direction, distance, layerMask)) return *known;
     // Box2D does not report a shape that the ray starts inside; such a collider is the first hit.
     const std::vector<Collider2D*>& inside = CollidersAt(origin, layerMask);
     if (!inside.empty()) {
         RaycastHit2D hit = StartInside(cast, *inside.front());
         Finish(hit, cast);
+        if (inside.size() == 1) Remember(origin, direction, distance, layerMask, hit);
         return hit;
     }
     if (cast.length <= 0.0f) return {};
@@ -190,6 +246,7 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
     RaycastHit2D hit = std::move(query.closest);
     Finish(hit, cast);
+    if (!query.several) Remember(origin, direction, distance, layerMask, hit);
     return hit;
 }
 

@@ -103,6 +103,8 @@ struct State {
     bool synced = false;
     uint64_t syncedTransforms = 0;
     uint64_t syncedLayers = 0;
+    uint64_t queryClock = 1;
+    std::array<uint64_t, LayerMask::kCount> layerChanged{};
 };
 
 State& S() {
@@ -226,8 +228,41 @@ b2World& PhysicsWorld::World() {
 
 // ---- colliders on their bodies ----------------------------------------------------------------
 
+uint64_t PhysicsWorld::QueryClock() {
+    return S().queryClock;
+}
+
+bool PhysicsWorld::LayersChangedSince(uint32_t mask, uint64_t stamp) {
+    const auto& changed = S().layerChanged;
+    for (int layer = 0; layer < LayerMask::kCount && mask; ++layer, mask >>= 1) {
+        if ((mask & 1u) && changed[static_cast<size_t>(layer)] > stamp) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::LayersChanged(uint32_t layers) {
+    auto& s = S();
+    if (!layers) return;
+    ++s.queryClock;
+    for (int layer = 0; layer < LayerMask::kCount && layers; ++layer, layers >>= 1) {
+        if (layers & 1u) s.layerChanged[static_cast<size_t>(layer)] = s.queryClock;
+    }
+}
+
+uint32_t PhysicsWorld::LayerBit(int layer) {
+    return layer >= 0 && layer < LayerMask::kCount ? LayerMask::Of(layer) : 0u;
+}
+
+uint32_t PhysicsWorld::FixtureLayers(b2Body& body) {
+    uint32_t layers = 0;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        layers |= LayerBit(ColliderOf(f)->builtLayer_);
+    return layers;
+}
+
 void PhysicsWorld::DestroyFixtures(Collider2D& c, b2Body* host) {
     const bool had = c.fixtureCount_ > 0;
+    if (had) LayersChanged(LayerBit(c.builtLayer_));
     for (int i = 0; i < c.fixtureCount_; ++i) {
         if (host) host->DestroyFixture(c.fixtures_[static_cast<size_t>(i)]);
     }
@@ -250,6 +285,7 @@ void PhysicsWorld::ReleaseColliderBodies(Collider2D& c) {
     if (c.ownBody_) {
         S().world->DestroyBody(c.ownBody_);
         c.ownBody_ = nullptr;
+        LayersChanged(~0u);
     }
 }
 
@@ -309,6 +345,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
         if (c.Owner().Layer() != c.builtLayer_) {
             for (int i = 0; i < c.fixtureCount_; ++i)
                 c.fixtures_[static_cast<size_t>(i)]->Refilter();
+            LayersChanged(LayerBit(c.builtLayer_) | LayerBit(c.Owner().Layer()));
             c.builtLayer_ = c.Owner().Layer();
         }
         return;
@@ -333,6 +370,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
             c.ownBodyRotation_ = rotation;
         } else if (position != c.ownBodyPosition_ || rotation != c.ownBodyRotation_) {
             c.ownBody_->SetTransform(B2(glm::vec2(position)), glm::radians(rotation));
+            LayersChanged(LayerBit(c.builtLayer_) | LayerBit(c.Owner().Layer()));
             c.ownBodyPosition_ = position;
             c.ownBodyRotation_ = rotation;
         }
@@ -344,6 +382,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     if (c.shapeDirty_ || !SamePose(pose, c.builtPose_)) {
         DestroyFixtures(c, host);
         BuildFixtures(c, host, pose);
+        LayersChanged(LayerBit(layer));
         c.builtPose_ = pose;
         c.builtLayer_ = layer;
         c.shapeDirty_ = false;
@@ -351,6 +390,7 @@ void PhysicsWorld::SyncCollider(Collider2D& c) {
     } else if (layer != c.builtLayer_) {
         for (int i = 0; i < c.fixtureCount_; ++i)
             c.fixtures_[static_cast<size_t>(i)]->Refilter();
+        LayersChanged(LayerBit(c.builtLayer_) | LayerBit(layer));
         c.builtLayer_ = layer;
     }
 }
@@ -365,6 +405,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& body) {
         body.registered_ = true;
     }
     s.structureDirty = true;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
@@ -375,6 +416,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& body) {
         body.registered_ = false;
     }
     s.structureDirty = true;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
@@ -389,6 +431,7 @@ void PhysicsWorld::ForgetBody(Rigidbody2D& body) {
     }
     std::erase(S().massDirty, &body);
     S().structureDirty = true;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {
@@ -400,6 +443,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     }
     collider.shapeDirty_ = true;
     s.structureDirty = true;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
@@ -409,10 +453,12 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     collider.attached_ = nullptr;
     std::erase(s.colliders, &collider);
     collider.registered_ = false;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::MarkStructureChanged() {
     S().structureDirty = true;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::Refilter(Collider2D& collider) {
@@ -461,6 +507,7 @@ void PhysicsWorld::Sync() {
         if (position != rb->syncedPosition_ || rotation != rb->syncedRotation_) {
             rb->body_->SetTransform(B2(glm::vec2(position)), glm::radians(rotation));
             rb->body_->SetAwake(true);
+            LayersChanged(FixtureLayers(*rb->body_));
             rb->syncedPosition_ = position;
             rb->syncedRotation_ = rotation;
         }
@@ -477,13 +524,26 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::MarkChanged() {
     S().synced = false;
+    LayersChanged(~0u);
 }
 
 void PhysicsWorld::Step(float seconds) {
     auto& s = S();
     if (!s.world || seconds <= 0.0f) return;
     Sync();
+    // What the step may move: the bodies awake before it and those awake after it.
+    auto moving = [&] {
+        uint32_t layers = 0;
+        for (Rigidbody2D* rb : s.bodies) {
+            b2Body* body = rb->body_;
+            if (body && body->IsEnabled() && body->GetType() != b2_staticBody && body->IsAwake())
+                layers |= FixtureLayers(*body);
+        }
+        return layers;
+    };
+    const uint32_t movingBefore = moving();
     s.world->Step(seconds, 8, 3);
+    LayersChanged(movingBefore | moving());
     for (Rigidbody2D* rb : s.bodies) {
         b2Body* body = rb->body_;
         if (!body || !body->IsEnabled() || body->GetType() == b2_staticBody || !body->IsAwake()) continue;

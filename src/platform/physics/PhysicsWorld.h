@@ -35,12 +35,21 @@ public:
     static void Sync();
     static void Step(float seconds);
 
+    // Every change of what a query can find (a fixture built, moved, re-layered, switched on or off, or
+    // removed) takes the next tick of one clock and stamps the layers it concerns, so a remembered query
+    // can tell whether anything of its layers changed since it ran.
+    static uint64_t QueryClock();
+    static bool LayersChangedSince(uint32_t mask, uint64_t stamp);
+
 private:
     static void DestroyFixtures(Collider2D& collider, b2Body* host);
     static b2Body* HostOf(const Collider2D& collider);
     static void ReleaseColliderBodies(Collider2D& collider);
     static void BuildFixtures(Collider2D& collider, b2Body* host, const glm::mat3& pose);
     static void SyncCollider(Collider2D& collider);
+    static void LayersChanged(uint32_t layers);
+    static uint32_t LayerBit(int layer);
+    static uint32_t FixtureLayers(b2Body& body);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/services/Haptics.h"
 
+#include <string>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -29,7 +31,12 @@ void Haptics::Send(const Call& call) {
     if (s.recorded.size() >= kRecorded) s.recorded.erase(s.recorded.begin());
     s.recorded.push_back(call);
     if (s.listener) s.listener(call);
-    if (!(s.device && s.device(call))) Log::Debug(std::string("Haptic pulse: ").append(call.kind));
+    if (!(s.device && s.device(call))) {
+        // One line reused: a pulse a shot makes no text to throw away.
+        static thread_local std::string line;
+        line.assign("Haptic pulse: ").append(call.kind);
+        Log::Debug(line);
+    }
 }
 
 void Haptics::Selection() {

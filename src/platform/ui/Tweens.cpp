@@ -1,7 +1,6 @@
 #include "platform/ui/Tweens.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -23,8 +22,12 @@ struct Tween {
     float delay = 0.0f;
     float elapsed = 0.0f;
     Ease ease = Ease::Linear;
-    std::optional<AnimationCurve> curve;
+    AnimationCurve curve;
+    bool hasCurve = false;
     std::function<void()> onComplete;
+    // Or a completion that needs no closure: a component's function, skipped once it is gone.
+    Ref<Component> completeHost;
+    void (*completeHostFunction)(Component&) = nullptr;
 
     bool TargetAlive() const { return group ? true : static_cast<bool>(object); }
     glm::vec3 Read() const { return group ? glm::vec3(group->alpha) : object->LocalScale(); }
@@ -41,6 +44,10 @@ struct Tween {
 class TweenRunner : public Component {
 public:
     std::vector<Tween> tweens;
+    // Keys of the curves of ended tweens, kept for the next curve, and the completions' list: a warm UI
+    // starts and ends its tweens without allocating.
+    std::vector<AnimationCurve> spareCurves;
+    std::vector<Tween> completing;
 
     static TweenRunner& Instance() {
         if (!Existing()) {
@@ -76,7 +83,8 @@ public:
     void Tick() override {
         const float dt = Time::DeltaTime();
         if (dt <= 0.0f) return;
-        std::vector<std::function<void()>> completions;
+        std::vector<Tween>& completions = completing;
+        completions.clear();
         for (Tween& t : tweens) {
             if (!t.TargetAlive()) {
                 t.id = 0;
@@ -93,22 +101,51 @@ public:
             const float f = t.duration > 0.0f ? std::min(1.0f, t.elapsed / t.duration) : 1.0f;
             if (f >= 1.0f) {
                 t.Write(t.to);
-                if (t.onComplete) completions.push_back(std::move(t.onComplete));
+                if (t.onComplete || t.completeHostFunction) {
+                    Tween& done = completions.emplace_back();
+                    done.onComplete = std::move(t.onComplete);
+                    done.completeHost = std::move(t.completeHost);
+                    done.completeHostFunction = t.completeHostFunction;
+                }
                 t.id = 0;
                 continue;
             }
             const float p =
-                t.ease == Ease::Custom ? (t.curve ? t.curve->Evaluate(f) : f) : EaseValue(t.ease, f);
+                t.ease == Ease::Custom ? (t.hasCurve ? t.curve.Evaluate(f) : f) : EaseValue(t.ease, f);
             t.Write(t.from + (t.to - t.from) * p);
         }
-        std::erase_if(tweens, [](const Tween& t) { return t.id == 0; });
-        for (auto& complete : completions) {
+        EraseEnded();
+        // A completion may start tweens (which does not touch this list) but not a runner's Tick.
+        for (size_t i = 0; i < completions.size(); ++i) {
+            Tween& done = completions[i];
             try {
-                complete();
+                if (done.onComplete) {
+                    done.onComplete();
+                } else if (Component* host = done.completeHost.Get()) {
+                    done.completeHostFunction(*host);
+                }
             } catch (const std::exception& e) {
                 Log::Error(std::string("Exception in a tween's completion: ") + e.what());
             }
         }
+        completions.clear();
+    }
+
+    void EraseEnded() {
+        std::erase_if(tweens, [this](Tween& t) {
+            if (t.id != 0) return false;
+            if (t.hasCurve) spareCurves.push_back(std::move(t.curve));
+            return true;
+        });
+    }
+
+    void SetCurve(Tween& t, const AnimationCurve& curve) {
+        if (!t.hasCurve && !spareCurves.empty()) {
+            t.curve = std::move(spareCurves.back());
+            spareCurves.pop_back();
+        }
+        t.curve = curve;  // into the keys kept from an ended tween
+        t.hasCurve = true;
     }
 };
 
@@ -129,16 +166,29 @@ TweenHandle& TweenHandle::SetEase(Ease ease) {
     return *this;
 }
 
-TweenHandle& TweenHandle::SetCurve(AnimationCurve curve) {
+TweenHandle& TweenHandle::SetCurve(const AnimationCurve& curve) {
     if (Tween* t = Find(id_)) {
         t->ease = Ease::Custom;
-        t->curve = std::move(curve);
+        TweenRunner::Existing()->SetCurve(*t, curve);
     }
     return *this;
 }
 
 TweenHandle& TweenHandle::SetOnComplete(std::function<void()> onComplete) {
-    if (Tween* t = Find(id_)) t->onComplete = std::move(onComplete);
+    if (Tween* t = Find(id_)) {
+        t->onComplete = std::move(onComplete);
+        t->completeHost = nullptr;
+        t->completeHostFunction = nullptr;
+    }
+    return *this;
+}
+
+TweenHandle& TweenHandle::SetOnComplete(Component& host, void (*onComplete)(Component&)) {
+    if (Tween* t = Find(id_)) {
+        t->onComplete = nullptr;
+        t->completeHost = &host;
+        t->completeHostFunction = onComplete;
+    }
     return *this;
 }
 
@@ -163,7 +213,8 @@ bool Tweens::Cancel(int id) {
     Tween* t = runner ? runner->Find(id) : nullptr;
     if (!t) return false;
     // Completions run after the runner's loop, so erasing here never disturbs it.
-    std::erase_if(runner->tweens, [&](const Tween& x) { return x.id == id; });
+    t->id = 0;
+    runner->EraseEnded();
     return true;
 }
 

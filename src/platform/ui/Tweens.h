@@ -10,6 +10,7 @@
 namespace engine {
 
 class CanvasGroup;
+class Component;
 class SceneObject;
 
 // The settings of a started tween, by its id. They take effect from the tween's next frame, so set them
@@ -22,9 +23,12 @@ public:
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetEase(Ease ease);
     // Eases along the curve (over 0..1) instead; the same as Ease::Custom.
-    TweenHandle& SetCurve(AnimationCurve curve);
+    TweenHandle& SetCurve(const AnimationCurve& curve);
     // Runs once, after the last frame has set the end value; never for a cancelled tween.
     TweenHandle& SetOnComplete(std::function<void()> onComplete);
+    // The same with a function of `host`, skipped once the host is gone; a tween started every shot
+    // completes this way without a closure to allocate.
+    TweenHandle& SetOnComplete(Component& host, void (*onComplete)(Component&));
 
 private:
     int id_;
