@@ -25,6 +25,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
+#include "platform/services/RewardedAdOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -157,6 +158,13 @@ bool Autoplay::Press(engine::Button* button, const char* what) {
     return true;
 }
 
+bool Autoplay::CloseVideo() {
+    auto* video = Find(video_);
+    if (!video) return false;
+    if (video->Rewarded()) Press(video->CloseButton(), "video");
+    return true;
+}
+
 void Autoplay::Tick() {
     if (finished) return;
     if (pressedFrames_ > 0) {
@@ -210,6 +218,7 @@ void Autoplay::Tick() {
     // The revive dialog: one of the offers shown, or the refusal, picked with the seeded random numbers.
     if (auto* revive = Find(revive_);
         revive && revive->Prompting() && revive->dialog && Settled(revive->dialog->animator.Get())) {
+        if (revive->tryingToRevive && CloseVideo()) return;
         std::vector<engine::Button*> choices;
         auto offered = [&](const engine::Ref<UIAnimator>& anim, engine::Button* button) {
             if (anim && Settled(anim.Get()) && anim->Showing() && button && button->IsInteractable())
@@ -242,12 +251,12 @@ void Autoplay::Tick() {
     // The reward screens: the money is claimed or (one time in three) doubled by the video; the
     // bonus gems are taken by the video or (one time in two) skipped.
     auto* result = Find(result_);
-    if (!result) return;
+    if (!result || (match->AlreadyCompleted() && CloseVideo())) return;
     if (picture) {
         auto up = [](const auto& ref) { return ref && ref->Owner().ActiveInHierarchy(); };
         PictureWhenUp("victory", up(result->m_winScreenAnimator));
         PictureWhenUp("defeat", up(result->m_defeatcreenAnimator));
-        PictureWhenUp("fame", result->fameScreen && Settled(result->fameScreen->m_showAnim.Get()), 20);
+        PictureWhenUp("fame", result->fameScreen && Settled(result->fameScreen->m_showAnim.Get()), 80);
     }
     if (UnlockMoneyScreen* money = result->moneyScreen.Get();
         money && Settled(money->m_showAnim.Get()) && !money->alreadyUnlocked && !money->watchingAd) {

@@ -20,6 +20,9 @@ class PauseMenu;
 class PlayerAIInfoBase;
 class PlayerController;
 class ReviveScreen;
+namespace engine::services {
+class RewardedAdOverlay;
+}
 
 namespace devtools {
 
@@ -78,6 +81,9 @@ private:
     bool Press(engine::Button* button, const char* what);
     // A picture once `what` has been up for `frames` frames in a row (counted per match).
     void PictureWhenUp(const char* what, bool up, int frames = 45);
+    // A video overlay in the window waits for its close button (headless it closes itself): pressed
+    // once the video has paid. True while one is open.
+    bool CloseVideo();
     void HandleMatchLoaded();
     void ArmPlayer(PlayerController& player);
     void Report();
@@ -89,6 +95,7 @@ private:
     engine::Ref<ReviveScreen> revive_;
     engine::Ref<PauseMenu> pause_;
     engine::Ref<AfterGameScreenBounty> result_;
+    engine::Ref<engine::services::RewardedAdOverlay> video_;
     Outcome outcome_;
     AutoplaySpender spender_;
     engine::RandomSource skillDraws_;
