@@ -54,9 +54,13 @@ void BuildConfirmation(engine::SceneObject& parent) {
 
 void BuildNotice(engine::SceneObject& parent) {
     UIAnimator* look = Look(parent, "Shop Notice", {{0.5f, 1}, {0.5f, 1}, {0, -190}, {1100, 84}});
-    Panel(look->Owner(), "Panel", Place::Fill(), Color::FromHex("#3a1f22"))->raycastTarget = false;
-    Panel(look->Owner(), "Edge", {{0, 0}, {0, 1}, {4, 0}, {8, 0}}, kShort)->raycastTarget = false;
     auto* notice = look->Owner().AddComponent<ShopNotice>();
+    notice->problemLook = {Color::FromHex("#3a1f22"), kShort};
+    notice->successLook = {Color::FromHex("#1f3a2a"), kBuy};
+    notice->panel = Panel(look->Owner(), "Panel", Place::Fill(), notice->problemLook.panel);
+    notice->panel->raycastTarget = false;
+    notice->edge = Panel(look->Owner(), "Edge", {{0, 0}, {0, 1}, {4, 0}, {8, 0}}, kShort);
+    notice->edge->raycastTarget = false;
     notice->animator = look;
     notice->label = Text(look->Owner(), "Text", Place::Fill(20), "", 32, kText);
 }

@@ -54,7 +54,7 @@ void BuildGemsButton(engine::SceneObject& root) {
     engine::Ref<StoreManager> logRef(log);
     purchase->onPurchaseComplete.AddPersistentListener([logRef](const engine::services::StorePurchase& p) {
         if (logRef) logRef->OnPurchaseComplete(p.product);
-        ShopNotice::Post("store.thanks");
+        ShopNotice::Post("store.thanks", ShopNotice::Kind::Success);
     });
     purchase->onPurchaseFailed.AddPersistentListener(
         [logRef](const engine::services::StoreProduct& p, engine::services::PurchaseFailureReason reason) {

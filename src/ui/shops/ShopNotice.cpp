@@ -6,9 +6,13 @@
 #include "platform/core/Log.h"
 #include "platform/localization/Localization.h"
 
-void ShopNotice::Post(const std::string& textId) {
-    engine::Log::Warning(fmt::format("Shop: {}", engine::Localization::Get(textId)));
-    if (ShopNotice* notice = Instance()) notice->Show(textId);
+void ShopNotice::Post(const std::string& textId, Kind kind) {
+    const std::string line = fmt::format("Shop: {}", engine::Localization::Get(textId));
+    if (kind == Kind::Success)
+        engine::Log::Info(line);
+    else
+        engine::Log::Warning(line);
+    if (ShopNotice* notice = Instance()) notice->Show(textId, kind);
 }
 
 void ShopNotice::OnCreated() {
@@ -19,8 +23,12 @@ void ShopNotice::OnRemoved() {
     ReleaseSingleInstance(instance_, *this);
 }
 
-void ShopNotice::Show(const std::string& textId) {
+void ShopNotice::Show(const std::string& textId, Kind kind) {
     textId_ = textId;
+    kind_ = kind;
+    const Look& look = kind == Kind::Success ? successLook : problemLook;
+    if (panel) panel->color = look.panel;
+    if (edge) edge->color = look.edge;
     if (label) label->text = engine::Localization::Get(textId);
     if (animator) animator->Show();
     StartRoutine(HideLater(++serial_));

@@ -207,6 +207,13 @@ TEST_F(ShopScreensTest, TheGemsStoreAsksTheGuestToSignInAndSellsToThePlayer) {
     EXPECT_EQ(UserInfo::Gems(), first->info.amount);
     EXPECT_TRUE(Logged("Compa exitos de com.quillmoss.tuskvale.gems_1"));
     EXPECT_EQ(Resources().size(), 1u);
+    // The thanks wear the good-news look, not the red of a failed purchase.
+    ShopNotice* notice = ShopNotice::Instance();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->TextId(), "store.thanks");
+    EXPECT_EQ(notice->CurrentKind(), ShopNotice::Kind::Success);
+    EXPECT_EQ(notice->panel->color, notice->successLook.panel);
+    EXPECT_NE(notice->successLook.panel, notice->problemLook.panel);
 }
 
 BuySkinUI* Card(const std::string& line) {
