@@ -8,9 +8,11 @@
 namespace engine {
 
 namespace {
+// Never destroyed: an asset owned by a scene still alive at the process's end is destroyed after the
+// function-local statics made before it, and it takes itself off this list then.
 std::vector<InputActionAsset*>& Live() {
-    static std::vector<InputActionAsset*> live;
-    return live;
+    static auto* live = new std::vector<InputActionAsset*>;
+    return *live;
 }
 
 std::string Text(const nlohmann::json& object, const char* key) {
