@@ -4,6 +4,7 @@
 #include "content/bosses/BossesContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
+#include "content/meta/SurvivalContent.h"
 #include "content/progression/ProgressionContent.h"
 #include "content/shops/ShopContent.h"
 #include "content/ui/UiContent.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterBossesContent();
     RegisterMatchContent();
     RegisterProgressionContent();
+    RegisterSurvivalContent();
     shops::RegisterShopContent();
 }
 

@@ -5,9 +5,13 @@
 #include <fmt/format.h>
 
 #include "app/Helper.h"
+#include "combat/AIModifyInfo.h"
 #include "combat/PlayerAnimationBase.h"
 #include "combat/PlayerController.h"
+#include "combat/ai/PlayerAIInfoBase.h"
 #include "combat/weapons/RecoilBase.h"
+#include "combat/weapons/WeaponModify.h"
+#include "platform/core/AssetDatabase.h"
 
 namespace {
 
@@ -42,4 +46,18 @@ void CharacterCreatorInfo::Instantiate(engine::SceneObject* parent,
                           FinishLook(*made, look.Owner(), lookStyle);
                           if (callback) callback(*made);
                       });
+}
+
+std::shared_ptr<CharacterCreatorInfo> CharacterCreatorInfo::TunedCopy(
+    const AIModifyInfo& tuning, const engine::AssetRef<WeaponInfoBase>& weapon,
+    const WeaponModify& weaponTuning) const {
+    std::shared_ptr<CharacterCreatorInfo> copy = engine::CloneAsset(*this);
+    std::shared_ptr<PlayerAIInfoBase> tuned;
+    if (auto* enemy = dynamic_cast<const PlayerAIInfoBase*>(info.Get())) {
+        tuned = tuning.Modify(*enemy);
+        const engine::AssetRef<WeaponInfoBase>& source = weapon ? weapon : enemy->defaultWeapon;
+        if (source) tuned->defaultWeapon = {source.path, weaponTuning.Modify(*source)};
+    }
+    copy->info = {copy->info.path, tuned};
+    return copy;
 }

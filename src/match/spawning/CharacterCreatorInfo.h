@@ -8,7 +8,10 @@
 #include "progression/skins/SkinInfo.h"
 #include "progression/skins/SkinStyleAsset.h"
 
+class AIModifyInfo;
 class PlayerController;
+class WeaponInfoBase;
+class WeaponModify;
 
 // How a match makes a character: its template, its base values, the skin look to put on it and an
 // optional colour style for the look. Copied and changed per match (the player's skin and values).
@@ -23,6 +26,13 @@ public:
     // skin that is a later frame; nothing is called when the character is gone by then). Throws
     // std::runtime_error when the template carries no PlayerController.
     void Instantiate(engine::SceneObject* parent, std::function<void(PlayerController&)> callback) const;
+
+    // A fresh copy whose info is `tuning` applied to a copy of this template's enemy info (none when the
+    // info is no enemy info), holding `weaponTuning` applied to `weapon` (the info's own weapon when
+    // none is given). The catalogue's assets are never changed.
+    std::shared_ptr<CharacterCreatorInfo> TunedCopy(const AIModifyInfo& tuning,
+                                                    const engine::AssetRef<WeaponInfoBase>& weapon,
+                                                    const WeaponModify& weaponTuning) const;
 
     template <class V>
     void Fields(V& v) {

@@ -12,14 +12,7 @@ uint64_t BountyAsset::Reward() const {
 
 std::shared_ptr<CharacterCreatorInfo> BountyAsset::GenerateCharacter() const {
     if (!character) return nullptr;
-    std::shared_ptr<CharacterCreatorInfo> copy = engine::CloneAsset(*character);
-    std::shared_ptr<PlayerAIInfoBase> info;
-    if (auto* enemy = dynamic_cast<const PlayerAIInfoBase*>(character->info.Get())) {
-        info = aiModifier.Modify(*enemy);
-        const engine::AssetRef<WeaponInfoBase>& source = weapon ? weapon : enemy->defaultWeapon;
-        if (source) info->defaultWeapon = {source.path, weaponModifier.Modify(*source)};
-    }
-    copy->info = {copy->info.path, info};
+    std::shared_ptr<CharacterCreatorInfo> copy = character->TunedCopy(aiModifier, weapon, weaponModifier);
     copy->style = style;
     if (skin) copy->skin = skin;
     return copy;
