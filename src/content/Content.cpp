@@ -7,6 +7,7 @@
 #include "content/meta/SurvivalContent.h"
 #include "content/progression/ProgressionContent.h"
 #include "content/shops/ShopContent.h"
+#include "content/tutorials/TutorialsContent.h"
 #include "content/ui/UiContent.h"
 
 namespace content {
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterProgressionContent();
     RegisterSurvivalContent();
     shops::RegisterShopContent();
+    RegisterTutorialsContent();
 }
 
 }  // namespace content

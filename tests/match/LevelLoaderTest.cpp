@@ -49,7 +49,9 @@ TEST_F(MatchTest, TheBountyLevelBuildsOneChildAFrameAndSetsUpInTheEighthAfterThe
     // The player wears the current skin, whose look is made a frame after the set-up asked for it.
     Frames(1);
     EXPECT_NE(GameManagerBounty::Instance()->Player.Get(), nullptr);
-    EXPECT_EQ(Children(*root), whole);
+    // The match has started, and the bounty's tutorial runner, with no step to run, has removed itself.
+    EXPECT_EQ(Children(*root), (Names{"Required", "GameManager", "Pause", "HUD_Manager", "FinishGameScreen",
+                                      "LevelEnvironment"}));
     OnGameReadyEvents::UnsubscribeFromLoad(loaded);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "tutorials/TutorialManagerBase.h"
+#include "tutorials/runners/TutorialGameplayManager.h"
 #include "ui/UIAlphaAnimation.h"
 #include "ui/UIAnimator.h"
 #include "ui/bounty/BountySelectorScreen.h"
@@ -88,8 +88,9 @@ void RegisterMatchTemplates() {
         BuildMatchHud(root);
         engine::Templates::Instantiate(menus::kStartMenusTemplate, &root);
     });
+    // The bounty and boss levels teach nothing in the match: a runner without steps.
     engine::Templates::Register("Match Tutorial", [](SceneObject& root) {
-        root.AddComponent<Utilities::Tutorial::DefaultTutorialManager>();
+        root.AddComponent<Utilities::Tutorial::TutorialGameplayManager>();
     });
 }
 
