@@ -2,6 +2,7 @@
 
 #include "content/app/AppContent.h"
 #include "content/bosses/BossesContent.h"
+#include "content/cinematics/CinematicsContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
 #include "content/meta/SurvivalContent.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterCombatContent();
     RegisterBossesContent();
     RegisterMatchContent();
+    RegisterCinematicsContent();
     RegisterProgressionContent();
     RegisterSurvivalContent();
     shops::RegisterShopContent();

@@ -50,35 +50,20 @@ void TouchControls::DisableGame() {
 }
 
 void TouchControls::SetCallbacks(IGameActions* listener) {
-    for (auto& [event, handle] : callbacks_)
-        event->Unsubscribe(handle);
-    callbacks_.clear();
+    callbacks_.Clear();
     if (!listener || !asset_) return;
     using Handler = void (IGameActions::*)(const engine::InputActionContext&);
     const std::pair<engine::InputAction*, Handler> wiring[] = {{shootPress_, &IGameActions::OnShootPress},
                                                                {shoot_, &IGameActions::OnShoot},
                                                                {up_, &IGameActions::OnUp},
                                                                {down_, &IGameActions::OnDown}};
-    for (const auto& entry : wiring) {
-        engine::InputAction* action = entry.first;
-        const Handler handler = entry.second;
-        for (auto* phase : {&action->started, &action->performed, &action->canceled}) {
-            callbacks_.emplace_back(
-                phase, phase->Subscribe([listener, handler](const engine::InputActionContext& c) {
-                    (listener->*handler)(c);
-                }));
-        }
-    }
+    for (const auto& [action, handler] : wiring)
+        callbacks_.Attach(
+            *action, [listener, h = handler](const engine::InputActionContext& c) { (listener->*h)(c); });
 }
 
 std::vector<engine::InputAction*> TouchControls::Actions() const {
-    std::vector<engine::InputAction*> all;
-    if (!asset_) return all;
-    for (auto& map : asset_->actionMaps) {
-        for (auto& action : map->actions)
-            all.push_back(action.get());
-    }
-    return all;
+    return asset_ ? asset_->AllActions() : std::vector<engine::InputAction*>{};
 }
 
 void TouchControls::Dispose() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/InputActionAsset.h"
+#include "platform/core/InputActionCallbacks.h"
 
 // The match's input actions, built from the embedded description "TouchControls": one map, "Game",
 // with "ShootPress", "Shoot", "Up" (W) and "Down" (S).
@@ -58,6 +59,5 @@ private:
     std::unique_ptr<engine::InputActionAsset> asset_;
     engine::InputActionMap* game_ = nullptr;
     engine::InputAction *shootPress_ = nullptr, *shoot_ = nullptr, *up_ = nullptr, *down_ = nullptr;
-    std::vector<std::pair<engine::Event<const engine::InputActionContext&>*, engine::Subscription>>
-        callbacks_;
+    engine::InputActionCallbacks callbacks_;
 };

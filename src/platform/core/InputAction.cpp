@@ -1,5 +1,7 @@
 #include "platform/core/InputAction.h"
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Input.h"
@@ -34,12 +36,47 @@ bool KeyByName(std::string_view name, Key& key) {
 }
 
 struct ButtonState {
-    bool down = false, pressed = false, released = false;
+    bool down = false, pressed = false, released = false, lost = false;
 };
+
+bool Lifted(const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+}
+
+// The first finger down this frame is the primary touch.
+const Touch* PrimaryTouch() {
+    return Input::TouchCount() > 0 ? &Input::GetTouch(0) : nullptr;
+}
+
+bool ReadTouch(std::string_view control, ButtonState& out) {
+    if (control == "press") {
+        bool anyDown = false, anyLifted = false, anyLost = false;
+        for (const Touch& t : Input::Touches()) {
+            if (t.phase == TouchPhase::Began) out.pressed = true;
+            if (!Lifted(t)) anyDown = true;
+            if (Lifted(t)) anyLifted = true;
+            if (t.phase == TouchPhase::Canceled) anyLost = true;
+        }
+        out.down = anyDown;
+        out.released = anyLifted && !anyDown;
+        out.lost = out.released && anyLost;
+        return true;
+    }
+    if (control == "primaryTouch/press" || control == "primaryTouch/tap") {
+        const Touch* t = PrimaryTouch();
+        out.down = t && !Lifted(*t);
+        out.pressed = t && t->phase == TouchPhase::Began;
+        out.released = t && Lifted(*t);
+        out.lost = t && t->phase == TouchPhase::Canceled;
+        return true;
+    }
+    return false;
+}
 
 // The state of a button control this frame; false when the path names no button.
 bool ReadButton(std::string_view path, ButtonState& out) {
-    constexpr std::string_view keyboard = "<Keyboard>/", mouse = "<Mouse>/";
+    constexpr std::string_view keyboard = "<Keyboard>/", mouse = "<Mouse>/", touch = "<Touchscreen>/";
+    if (path.starts_with(touch)) return ReadTouch(path.substr(touch.size()), out);
     if (path.starts_with(keyboard)) {
         Key key = Key::None;
         if (!KeyByName(path.substr(keyboard.size()), key)) return false;
@@ -70,6 +107,7 @@ bool ReadButton(std::string_view path, ButtonState& out) {
 void InputAction::Disable() {
     enabled_ = false;
     pressed_ = held_ = false;
+    activeBinding_ = -1;
 }
 
 void InputAction::Raise(Event<const InputActionContext&>& event, InputActionContext::Phase phase,
@@ -78,12 +116,49 @@ void InputAction::Raise(Event<const InputActionContext&>& event, InputActionCont
     event.Invoke(context);
 }
 
+glm::vec2 InputAction::ReadVector2() const {
+    for (const Binding& binding : bindings) {
+        if (binding.path == "<Touchscreen>/primaryTouch/position") {
+            if (const Touch* touch = PrimaryTouch()) return touch->position;
+        } else if (binding.path == "<Mouse>/position") {
+            return Input::MousePosition();
+        }
+    }
+    return glm::vec2(0.0f);
+}
+
+InputAction::Interaction InputAction::ParseInteraction(const std::string& text) {
+    using Kind = Interaction::Kind;
+    const std::string_view t = text;
+    const size_t open = t.find('(');
+    const std::string_view name = t.substr(0, open);
+    Interaction result;
+    if (name == "Press") result = {Kind::Press, 0.0f};
+    if (name == "Hold") result = {Kind::Hold, kHoldTime};
+    if (name == "Tap") result = {Kind::Tap, kTapTime};
+    constexpr std::string_view key = "duration=";
+    if (open != std::string_view::npos) {
+        const size_t at = t.find(key, open);
+        if (at != std::string_view::npos) {
+            const std::string number(t.substr(at + key.size(), t.find_first_of(",)", at) - at - key.size()));
+            char* end = nullptr;
+            const float value = std::strtof(number.c_str(), &end);
+            if (end != number.c_str() && value > 0.0f) result.duration = value;
+        }
+    }
+    return result;
+}
+
 void InputAction::Update() {
     if (!enabled_) return;
     using Phase = InputActionContext::Phase;
-    for (const Binding& binding : bindings) {
-        if (binding.path == "<Mouse>/position") {
-            const glm::vec2 position = Input::MousePosition();
+    using Kind = Interaction::Kind;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& binding = bindings[i];
+        if (binding.path == "<Mouse>/position" || binding.path == "<Touchscreen>/primaryTouch/position") {
+            const Touch* touch = binding.path == "<Mouse>/position" ? nullptr : PrimaryTouch();
+            if (binding.path != "<Mouse>/position" && !touch) continue;
+            const glm::vec2 position = touch ? touch->position : Input::MousePosition();
             if (position != lastValue_) {
                 lastValue_ = position;
                 Raise(performed, Phase::Performed, position);
@@ -92,21 +167,44 @@ void InputAction::Update() {
         }
         ButtonState button;
         if (!ReadButton(binding.path, button)) continue;
-        const bool hold = (binding.interactions.empty() ? interactions : binding.interactions) == "Hold";
+        const int index = static_cast<int>(i);
+        if (activeBinding_ != -1 && activeBinding_ != index) continue;
+        const Interaction interaction =
+            ParseInteraction(binding.interactions.empty() ? interactions : binding.interactions);
+        const float now = Time::UnscaledTime();
         if (button.pressed && !pressed_) {
             pressed_ = true;
             held_ = false;
-            pressTime_ = Time::UnscaledTime();
+            activeBinding_ = index;
+            pressTime_ = now;
             Raise(started, Phase::Started, {1, 0});
-            if (!hold) Raise(performed, Phase::Performed, {1, 0});
+            if (interaction.kind == Kind::None || interaction.kind == Kind::Press)
+                Raise(performed, Phase::Performed, {1, 0});
         }
-        if (pressed_ && hold && !held_ && button.down && Time::UnscaledTime() - pressTime_ >= kHoldTime) {
+        if (!pressed_) continue;
+        const bool longEnough = now - pressTime_ >= interaction.duration;
+        if (interaction.kind == Kind::Hold && !held_ && button.down && longEnough) {
             held_ = true;
             Raise(performed, Phase::Performed, {1, 0});
         }
-        if (pressed_ && (button.released || !button.down)) {
-            pressed_ = false;
+        if (interaction.kind == Kind::Tap && !held_ && button.down &&
+            now - pressTime_ > interaction.duration) {
+            held_ = true;  // too long for a tap: cancelled now, the release says nothing more
             Raise(canceled, Phase::Canceled, {0, 0});
+        }
+        if (button.released || !button.down) {
+            pressed_ = false;
+            activeBinding_ = -1;
+            if (interaction.kind != Kind::Tap) {
+                Raise(canceled, Phase::Canceled, {0, 0});
+            } else if (!held_) {
+                const bool tap = !button.lost && now - pressTime_ <= interaction.duration;
+                if (tap) {
+                    Raise(performed, Phase::Performed, {1, 0});
+                } else {
+                    Raise(canceled, Phase::Canceled, {0, 0});
+                }
+            }
         }
     }
 }

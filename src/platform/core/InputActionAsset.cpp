@@ -93,6 +93,15 @@ InputAction* InputActionAsset::FindAction(std::string_view actionName) const {
     return nullptr;
 }
 
+std::vector<InputAction*> InputActionAsset::AllActions() const {
+    std::vector<InputAction*> all;
+    for (const auto& map : actionMaps) {
+        for (const auto& action : map->actions)
+            all.push_back(action.get());
+    }
+    return all;
+}
+
 void InputActionAsset::UpdateAll() {
     // By index: a callback may make or drop an asset.
     for (size_t i = 0; i < Live().size(); ++i) {

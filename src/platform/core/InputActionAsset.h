@@ -31,6 +31,8 @@ public:
     InputActionMap* FindActionMap(std::string_view mapName) const;
     // An action by "Map/Action" or by its name in any map.
     InputAction* FindAction(std::string_view actionName) const;
+    // Every action of every map, in order.
+    std::vector<InputAction*> AllActions() const;
 
     // Updates every live asset's enabled maps; called by Input::BeginFrame.
     static void UpdateAll();

@@ -76,4 +76,23 @@ bool Animator::ConsumeTrigger(int32_t id) {
     return true;
 }
 
+void Animator::Play(int32_t stateId, int layer) {
+    if (layer < 0) return;
+    if (layers_.size() <= static_cast<size_t>(layer)) layers_.resize(static_cast<size_t>(layer) + 1);
+    layers_[static_cast<size_t>(layer)].state = stateId;
+    ++layers_[static_cast<size_t>(layer)].jumps;
+}
+
+int32_t Animator::CurrentState(int layer) const {
+    return layer >= 0 && static_cast<size_t>(layer) < layers_.size()
+               ? layers_[static_cast<size_t>(layer)].state
+               : 0;
+}
+
+uint32_t Animator::StateJumps(int layer) const {
+    return layer >= 0 && static_cast<size_t>(layer) < layers_.size()
+               ? layers_[static_cast<size_t>(layer)].jumps
+               : 0;
+}
+
 }  // namespace engine

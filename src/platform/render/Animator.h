@@ -25,6 +25,14 @@ public:
     // True once for a set trigger, which is then cleared.
     bool ConsumeTrigger(int32_t id);
 
+    // Jumps to a state of a layer, at its start. The state machine is the game's pose component, which
+    // reads the current state and moves on from it.
+    void Play(int32_t stateId, int layer = 0);
+    // The state last played on a layer (0 before any), and how many jumps there were, so a pose
+    // component sees a jump to the state it is already in.
+    int32_t CurrentState(int layer = 0) const;
+    uint32_t StateJumps(int layer = 0) const;
+
     // The object that is that bone of the rig, or none (not a humanoid rig, no such bone, or gone).
     SceneObject* GetBoneTransform(HumanBodyBones bone) const;
     void SetBoneTransform(HumanBodyBones bone, SceneObject* object);
@@ -37,7 +45,12 @@ private:
     };
     Parameter* Find(int32_t id, bool trigger);
     const Parameter* Find(int32_t id, bool trigger) const;
+    struct LayerState {
+        int32_t state = 0;
+        uint32_t jumps = 0;
+    };
     std::vector<Parameter> parameters_;
+    std::vector<LayerState> layers_;
     std::vector<std::pair<HumanBodyBones, Ref<SceneObject>>> bones_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiDrawList.h"
@@ -18,6 +19,7 @@ void UiRenderPass::Register() {
 }
 
 void UiRenderPass::Draw(IRenderer& renderer) {
+    ContentSizeFitter::FitAll(renderer);
     Canvas::UpdateAll();
     for (Selectable* s : Selectable::AllActive())
         s->ApplyTransition();
