@@ -2,15 +2,19 @@
 
 #include "CinematicsFixture.h"
 #include "platform/core/Input.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "tutorials/cinematics/CinematicControllerBase.h"
 #include "tutorials/cinematics/CinematicsInputManager.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
+#include "ui/pointer/PointOverRectTransform.h"
 
 namespace {
 
 using engine::InputEvent;
+using engine::SceneObject;
 
 // A playing in-match cut scene under its touch input, with the game focus current.
 class CinematicsInputTest : public testsupport::CutSceneRig<Cinematics::CinematicControllerBase> {
@@ -94,6 +98,25 @@ TEST_F(CinematicsInputTest, InputIsIgnoredWithoutTheGameFocusOrOutsideThePlay) {
     controller->SetIsPlaying(false);
     Tap();
     EXPECT_LT(director->GetTime(), 0.7);
+}
+
+TEST_F(CinematicsInputTest, PressesOverTheExcludedRectangleAreIgnored) {
+    // A button over the lower-left quarter of the screen, where the presses land.
+    SceneObject* canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* rect = SceneObject::Create("Button", canvas)->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0, 0}, {0.5f, 0.5f});
+    rect->SetSizeDelta({0, 0});
+    auto* over = SceneObject::Create("Over")->AddComponent<Utilities::UI::PointOverRectTransform>();
+    over->rt = rect;
+    input->uiOver = over;
+    Frames(1);
+    Tap();
+    EXPECT_LT(director->GetTime(), 0.7);
+    rect->SetAnchors({0.5f, 0.5f}, {1, 1});  // moved away: the tap counts
+    Frames(10);
+    Tap();  // the line is typed by now: past the marker
+    EXPECT_DOUBLE_EQ(director->GetTime(), 0.9);
 }
 
 }  // namespace
