@@ -7,6 +7,7 @@
 #include "match/loading/GameLoaderOverrideInfo.h"
 #include "match/loading/GameMultipleEnemiesLoaderInfo.h"
 #include "match/loading/GameXMinionsOnTimeLoaderInfo.h"
+#include "match/objectives/ObjectiveAssets.h"
 #include "match/spawning/CharacterCreatorInfo.h"
 #include "platform/core/AssetDatabase.h"
 
@@ -20,4 +21,5 @@ void RegisterMatchAssets() {
     AssetTypes::Register<GameBossLoaderInfo>("GameBossLoaderInfo");
     AssetTypes::Register<GameMultipleEnemiesLoaderInfo>("GameMultipleEnemiesLoaderInfo");
     AssetTypes::Register<GameXMinionsOnTimeLoaderInfo>("GameXMinionsOnTimeLoaderInfo");
+    RegisterObjectiveAssets();
 }

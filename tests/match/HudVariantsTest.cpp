@@ -119,6 +119,7 @@ TEST_F(HudVariantsTest, BossDuelSetsTheEnemyAndCountsDown) {
     ASSERT_TRUE(manager && hud);
     manager->OnEnemySet.Invoke(*b);
     EXPECT_EQ(hud->m_enemyTarget->target.Get(), b);
+    Frames(40);  // the story start menu starts the duel (and its own countdown) half a second in
     manager->OnCountdownStart.Invoke(1.5f);
     Frames(36);
     EXPECT_NEAR(hud->m_countdownUI->timer->value, 0.5f, 0.03f);

@@ -3,6 +3,7 @@
 // screen is in ResultTemplates.cpp. The level
 // environment is the combat's "Arena".
 #include "content/match/MatchContent.h"
+#include "content/match/StoryContent.h"
 #include "content/ui/MenuTemplates.h"
 #include "content/ui/UiBuilder.h"
 #include "match/managers/GameManagerBounty.h"
@@ -82,6 +83,7 @@ void RegisterMatchTemplates() {
     RegisterBountyCardTemplates();
     RegisterResultTemplates();
     RegisterBountyMenuTemplates();
+    RegisterStoryTemplates();
     engine::Templates::Register("Bounty Game Manager", BuildBountyManager);
     engine::Templates::Register("Pause Menu", BuildPauseMenu);
     engine::Templates::Register("Match HUD", [](SceneObject& root) {

@@ -5,6 +5,7 @@
 
 #include "match/levels/Chapter.h"
 #include "match/loading/GameLevelLoaderInfo.h"
+#include "match/objectives/ObjectivesManager.h"
 #include "platform/core/DataAsset.h"
 
 // One level: its names and icon, the description of its match tree, and for story levels its
@@ -15,8 +16,8 @@ public:
     std::string nameId;
     std::string descriptionId;
     std::string icon;
-    // The level's objective and unlockable assets; no match reads them yet.
-    std::vector<std::string> objectives;
+    ObjectivesManager objectives;
+    // The level's unlockable assets; no match reads them yet.
     std::vector<std::string> unlockables;
     engine::AssetRef<GameLevelLoaderInfo> loader;
 

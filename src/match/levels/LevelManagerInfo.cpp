@@ -61,3 +61,32 @@ LevelManagerInfo::LevelPtr LevelManagerInfo::CurrentLevelToComplete() const {
     LevelPtr last = Get(completedLevels_.back());
     return last ? last->NextLevel() : nullptr;
 }
+
+void LevelManagerInfo::Intialize() {
+    Unlink();
+    for (const Chapter& chapter : m_chapters) {
+        int32_t index = 0;
+        for (const auto& ref : chapter.levels) {
+            const LevelPtr& level = ref.asset;
+            if (!level) continue;
+            level->SetChapter(chapter);
+            level->SetIndexInChapter(index++);
+            if (!levelsInOrder_.empty()) {
+                level->SetPreviousLevel(levelsInOrder_.back());
+                levelsInOrder_.back()->SetNextLevel(level);
+            }
+            levelsInOrder_.push_back(level);
+            levelsDB_[level->id] = level;
+        }
+    }
+}
+
+void LevelManagerInfo::Unlink() {
+    for (const LevelPtr& level : levelsInOrder_) {
+        level->SetChapter({});
+        level->SetPreviousLevel(nullptr);
+        level->SetNextLevel(nullptr);
+    }
+    levelsInOrder_.clear();
+    levelsDB_.clear();
+}

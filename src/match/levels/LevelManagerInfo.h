@@ -13,7 +13,8 @@
 // The level registry: the one entry point that starts, restarts or ends a match. It knows the open
 // level, builds a level's match tree under a new root "Level Loader" and announces loading and
 // unloading. It lives for the whole run. The story side (chapters, level lookup, completed levels) is
-// carried but inert: nothing fills it.
+// carried but inert: the game never calls Intialize, the lookup by id finds nothing and no level is
+// ever completed.
 class LevelManagerInfo : public engine::DataAsset {
 public:
     using LevelPtr = std::shared_ptr<LevelInfo>;
@@ -21,6 +22,8 @@ public:
     LevelManagerInfo() = default;
     // A copy takes the editor data only: no listeners, no open level.
     LevelManagerInfo(const LevelManagerInfo& other) : DataAsset(other), m_chapters(other.m_chapters) {}
+    LevelManagerInfo& operator=(const LevelManagerInfo&) = delete;
+    ~LevelManagerInfo() override { Unlink(); }
 
     std::vector<Chapter> m_chapters;
     engine::Event<const LevelPtr&> OnLoadLevel;
@@ -45,7 +48,9 @@ public:
     const std::vector<LevelPtr>& LevelsInOrderList() const { return levelsInOrder_; }
     const std::vector<std::string>& CompletedLevels() const { return completedLevels_; }
 
-    void Intialize() {}
+    // Puts the chapters' levels in play order and tells each level its chapter, its place in it and its
+    // neighbours (the story tools ask for it; the game does not).
+    void Intialize();
     LevelPtr Get(const std::string&) const { return nullptr; }
     void LoadStoryLevel(const std::string&) {}
     // The lookup finds no level, so the story's completion never calls back.
@@ -60,6 +65,8 @@ public:
     }
 
 private:
+    // The levels and their chapter copies point at each other while the registry lives.
+    void Unlink();
     std::map<std::string, LevelPtr> levelsDB_;
     std::vector<LevelPtr> levelsInOrder_;
     LevelPtr m_currentOpenLevel;

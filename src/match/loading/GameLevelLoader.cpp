@@ -9,6 +9,7 @@
 #include "match/environment/EnvironmentManager.h"
 #include "match/loading/GameLevelLoaderInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
+#include "match/loading/StoryLevelWiring.h"
 #include "match/managers/GameManagerBase.h"
 #include "match/managers/GameManagerBounty.h"
 #include "match/spawning/CharacterSpawner.h"
@@ -104,6 +105,7 @@ engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& descr
 
 // Each kind of manager takes the spawners it plays with.
 void GameLevelLoader::Wire(GameManagerBase& manager, EnvironmentManager& environment) {
+    if (info) WireStoryManager(manager, environment, *info);
     if (auto* bounty = dynamic_cast<GameManagerBounty*>(&manager)) {
         bounty->EnemySpawner = environment.enemySpawner;
         bounty->PlayerSpawner = environment.playerSpawner;

@@ -1,6 +1,69 @@
 #include "match/managers/GameManagerStory.h"
 
+#include "app/scenes/GameValues.h"
+#include "match/hud/HUDManager.h"
+#include "match/objectives/ObjectivesManagerInstance.h"
+#include "platform/core/Log.h"
+
+void GameManagerStory::OnCreated() {
+    GameManagerWithCompletionData::OnCreated();
+    if (InstanceBase() == this) instanceStory_ = this;
+}
+
+void GameManagerStory::SetupGame() {
+    if (setupCount_++ == 0) GameManagerWithCompletionData::SetupGame();
+    LevelManager = LevelManagerInfo::Instance();
+    CurrentLevel = LevelManager ? LevelManager->PlayingLevel() : nullptr;
+    if (!CurrentLevel) engine::Log::Error("Scene doesnt belongs to any story level");
+}
+
+void GameManagerStory::SetHudActive(bool active) {
+    if (HUDManager* hud = HUDManager::InstanceBase()) hud->Owner().SetActive(active);
+}
+
 void GameManagerStory::PlayCinematic(bool setup, bool start) {
+    SetHudActive(false);
+    AfterCinematic(setup, start);
+}
+
+void GameManagerStory::AfterCinematic(bool setup, bool start) {
     if (setup) SetupGame();
+    SetHudActive(true);
     if (start) StartGame();
+}
+
+engine::Routine GameManagerStory::CountDown() {
+    IsPlaying = false;
+    OnCountdownStart.Invoke(1.5f);
+    co_await countdownYield;
+    AfterCountDown();
+}
+
+void GameManagerStory::AfterCountDown() {
+    IsPlaying = true;
+    OnFightStart.Invoke();
+}
+
+void GameManagerStory::CompleteLevel(bool win) {
+    if (!CurrentLevel) return;
+    CompletionData record;
+    if (const auto& next = CurrentLevel->NextLevel()) record.nextLevel = next->id;
+    if (objectivesManager) objectivesManager->HandleLevelCompletion(win);
+    record.completed = win;
+    record.currentLevel = CurrentLevel->id;
+    if (objectivesManager) record.newCompletedObjectives = objectivesManager->CompletedThisTime;
+    Complete(record, win);
+}
+
+// The registry's completion answers only for the level it expects next; its answer raises the record.
+void GameManagerStory::Complete(const CompletionData& record, bool win) {
+    OnComplete.Invoke(win);
+    if (CurrentLevel && win && LevelManager) {
+        engine::Ref<GameManagerStory> self(this);
+        LevelManager->CompleteLevel(CurrentLevel->id, [self, record](const LevelManagerInfo::LevelPtr&) {
+            if (self) self->OnCompleteData.Invoke(record);
+        });
+        return;
+    }
+    OnCompleteData.Invoke(record);
 }

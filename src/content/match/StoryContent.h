@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+
+#include "content/ui/UiBuilder.h"
+
+// The story's screens as the editor would have placed them: the chapter and level selectors, the rows
+// of a level's objectives and the story result screen.
+namespace engine {
+class SceneObject;
+}
+class BarUI;
+
+namespace content {
+
+void RegisterStoryTemplates();
+void RegisterStoryResultTemplates();
+void RegisterStoryManagerTemplates();
+// The story's bar of completed objectives: a green fill on a dark track.
+BarUI* ObjectivesBar(engine::SceneObject& parent, const std::string& name, const uikit::Place& place);
+inline constexpr const char* kStoryLevelSelector = "Story Level Selector";
+inline constexpr const char* kStoryChapterButton = "Story Chapter Button";
+inline constexpr const char* kStoryLevelButton = "Story Level Button";
+inline constexpr const char* kObjectiveRow = "Objective Row";
+inline constexpr const char* kNewObjectiveRow = "New Objective Row";
+inline constexpr const char* kStoryResultScreen = "Story Result Screen";
+inline constexpr const char* kStoryBossManager = "Story Boss Game Manager";
+inline constexpr const char* kStoryRescueManager = "Story Rescue Game Manager";
+inline constexpr const char* kStoryMultipleEnemiesManager = "Story Multiple Enemies Game Manager";
+inline constexpr const char* kStoryMinionsOnTimeManager = "Story Minions On Time Game Manager";
+
+}  // namespace content

@@ -1,0 +1,230 @@
+// The story match managers from set-up to the level's completion, and the story result screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MatchTestSupport.h"
+#include "content/match/StoryContent.h"
+#include "match/managers/GameManagerBoss.h"
+#include "match/managers/GameManagerXMinionsOnTime.h"
+#include "match/objectives/ObjectiveUI.h"
+#include "match/objectives/ObjectivesManager.h"
+#include "match/objectives/ObjectivesManagerInstance.h"
+#include "match/objectives/shots/HeadshotObjectiveInfo.h"
+#include "match/results/FinishGameStory.h"
+#include "match/spawning/CharacterSpawner.h"
+#include "platform/core/Templates.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "ui/bars/BarUI.h"
+
+namespace {
+
+using Record = GameManagerStory::CompletionData;
+
+class StoryMatchTest : public matchtest::MatchTest {
+protected:
+    void SetUp() override {
+        MatchTest::SetUp();
+        registry->Intialize();
+        first = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Laboratory1");
+        second = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Laboratory2");
+        // The loaded assets outlive a test: each test reads its own data folder's objectives.
+        for (const auto& level : {first, second}) {
+            ObjectivesManager fresh;
+            fresh.id = level->objectives.id;
+            fresh.m_objectives = level->objectives.m_objectives;
+            level->objectives = fresh;
+        }
+    }
+    // The registry outlives a test too: its story order goes with it.
+    void TearDown() override {
+        std::vector<Chapter> chapters = registry->m_chapters;
+        registry->m_chapters.clear();
+        registry->Intialize();
+        registry->m_chapters = chapters;
+        MatchTest::TearDown();
+    }
+    // The level opened as the registry opens it, the match tree built until the manager's set-up.
+    template <class Manager>
+    Manager& Load(const std::shared_ptr<LevelInfo>& level) {
+        registry->LoadLevel(level);
+        Frames(9);
+        auto* manager = dynamic_cast<Manager*>(GameManagerBase::InstanceBase());
+        EXPECT_TRUE(manager);
+        return *manager;
+    }
+    // Records what the manager announces.
+    void Listen(GameManagerStory& manager) {
+        manager.OnComplete.Subscribe(manager, [this](bool win) { events.push_back(win ? "won" : "lost"); });
+        manager.OnCompleteData.Subscribe(manager, [this](const Record& r) {
+            events.push_back("record");
+            records.push_back(r);
+        });
+        manager.OnFightStart.Subscribe(manager, [this] { events.push_back("fight"); });
+        manager.OnCountdownStart.Subscribe(
+            manager, [this](float s) { events.push_back("countdown " + std::to_string(s)); });
+    }
+
+    std::shared_ptr<LevelInfo> first, second;
+    std::vector<std::string> events;
+    std::vector<Record> records;
+};
+
+// A story level loads its boss manager with its spawners and boss; starting counts down 1.5 s and
+// fights. A loss raises the record at once; a win is booked with the registry, which does not answer.
+TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
+    auto& manager = Load<GameManagerBoss>(first);
+    EXPECT_EQ(GameManagerStory::InstanceStory(), &manager);
+    EXPECT_EQ(manager.CurrentLevel, first);
+    EXPECT_TRUE(manager.EnemySpawner && manager.PlayerSpawner);
+    ASSERT_EQ(manager.enemyTemplates.size(), 1u);
+    ASSERT_TRUE(manager.objectivesManager);
+    EXPECT_EQ(manager.objectivesManager->Completers.size(), 3u);
+    Listen(manager);
+
+    manager.PlayCinematic(true, true);
+    Frames(95);
+    EXPECT_EQ(events, (std::vector<std::string>{"countdown 1.500000", "fight"}));
+    EXPECT_TRUE(manager.IsPlaying);
+
+    events.clear();
+    manager.StopGame();
+    manager.CompleteLevel(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"lost", "record"}));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_FALSE(records[0].completed);
+    EXPECT_EQ(records[0].currentLevel, "laboratory_1");
+    EXPECT_EQ(records[0].nextLevel, std::optional<std::string>("laboratory_2"));
+    EXPECT_TRUE(records[0].newCompletedObjectives.empty()) << "a loss completes no objective";
+
+    events.clear();
+    manager.CompleteLevel(true);
+    EXPECT_EQ(events, std::vector<std::string>{"won"}) << "the registry books no story win";
+}
+
+TEST_F(StoryMatchTest, WithoutAnOpenLevelTheSceneBelongsToNoStoryLevel) {
+    registry->UnloadLevel();
+    auto* manager = engine::SceneObject::Create("Manager")->AddComponent<GameManagerBoss>();
+    Listen(*manager);
+    manager->SetupGame();
+    EXPECT_TRUE(Logged("Scene doesnt belongs to any story level"));
+    manager->CompleteLevel(false);
+    EXPECT_TRUE(events.empty());
+}
+
+// The timed fight reads its clock on every tenth frame: it ends up to nine frames after the target time,
+// won only with enough minions defeated.
+TEST_F(StoryMatchTest, TheClockEndsATimedFight) {
+    for (int32_t count : {29, 30}) {
+        engine::SceneObject* object = engine::SceneObject::Create("Timed");
+        auto* manager = object->AddComponent<GameManagerXMinionsOnTime>();
+        std::vector<float> starts;
+        manager->OnStartTime.Subscribe(*manager, [&](float start, float target) {
+            starts.push_back(start);
+            EXPECT_FLOAT_EQ(target, 1.0f);
+        });
+        Listen(*manager);
+        manager->CurrentLevel = first;
+        manager->LevelManager = registry;
+        manager->targetTime = 1.0f;
+        manager->CurrentCount = count;
+        manager->StartAfterTutorials();
+        EXPECT_EQ(starts.size(), 1u);
+        const float start = engine::Time::ScaledTime();
+        while (events.size() < 2 && engine::Time::ScaledTime() - start < 2.0f)
+            Frames(1);
+        EXPECT_GE(engine::Time::ScaledTime() - start, 1.0f);
+        EXPECT_LE(engine::Time::ScaledTime() - start, 1.0f + 10.0f / 60.0f);
+        EXPECT_EQ(engine::Time::FrameCount() % 10, 0);
+        const std::vector<std::string> expected = count >= 30
+                                                      ? std::vector<std::string>{"fight", "won"}
+                                                      : std::vector<std::string>{"fight", "lost", "record"};
+        ASSERT_EQ(events, expected) << count;
+        EXPECT_FALSE(manager->IsPlaying);
+        events.clear();
+        engine::Engine::Destroy(object);
+        Frames(1);
+    }
+}
+
+// Four objectives, one completed in an earlier match and one in this one: the bar starts at a quarter and
+// fills to a half 0.4 s later; the new one's row has the new look. A loss offers another try only.
+TEST_F(StoryMatchTest, TheResultScreenShowsTheObjectivesAndTheLevelsShare) {
+    auto level = engine::CloneAsset(*first);
+    level->objectives = {};
+    level->objectives.id = "result_level";
+    for (const char* id : {"a", "b", "c", "d"}) {
+        auto objective = std::make_shared<HeadshotObjectiveInfo>();
+        objective->id = id;
+        level->objectives.m_objectives.push_back({id, objective});
+    }
+    level->objectives.Initialize({});
+    level->objectives.Complete({"a", "c"}, {});
+    registry->LoadLevel(level);
+    Frames(9);
+    auto* manager = dynamic_cast<GameManagerStory*>(GameManagerBase::InstanceBase());
+    ASSERT_TRUE(manager);
+    FinishGameStory* screen =
+        engine::Engine::Find("FinishGameScreen")->GetComponentInChildren<FinishGameStory>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->Owner().ActiveSelf()) << "the selector switches the story screen on";
+
+    Record won{true, level->id, std::nullopt, {"c"}};
+    screen->Show(won);
+    EXPECT_FLOAT_EQ(screen->levelProgress->value, 0.25f);
+    Frames(30);
+    EXPECT_FLOAT_EQ(screen->levelProgress->value, 0.5f);
+    ASSERT_EQ(screen->objectivesContainer->ChildCount(), 4u);
+    EXPECT_EQ(screen->objectivesContainer->Child(2)->Name(), "c");
+    EXPECT_TRUE(screen->objectivesContainer->Child(2)->FindChild("New")) << "completed in this match";
+    EXPECT_FALSE(screen->objectivesContainer->Child(0)->FindChild("New"));
+    EXPECT_TRUE(screen->completedContainer->ActiveSelf());
+    EXPECT_FALSE(screen->failedContainer->ActiveSelf());
+    EXPECT_FALSE(screen->continueButton->Owner().ActiveSelf()) << "no next level";
+    EXPECT_FALSE(screen->retryButton->Owner().ActiveSelf());
+
+    Record lost{false, level->id, std::string("laboratory_2"), {}};
+    screen->Show(lost);
+    Frames(1);
+    EXPECT_EQ(screen->objectivesContainer->ChildCount(), 4u) << "a second showing does not add rows";
+    EXPECT_TRUE(screen->failedContainer->ActiveSelf());
+    EXPECT_TRUE(screen->retryButton->Owner().ActiveSelf());
+    EXPECT_FALSE(screen->continueButton->Owner().ActiveSelf());
+}
+
+// The record from a completed level reaches the screen after a slowed second.
+TEST_F(StoryMatchTest, TheRecordShowsTheScreenAfterASlowedSecond) {
+    auto& manager = Load<GameManagerBoss>(first);
+    FinishGameStory* screen =
+        engine::Engine::Find("FinishGameScreen")->GetComponentInChildren<FinishGameStory>();
+    ASSERT_TRUE(screen);
+    manager.CompleteLevel(false);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f);
+    Frames(125);  // a second of game time at half pace
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(screen->IsShowing());
+    EXPECT_TRUE(screen->failedContainer->ActiveSelf());
+}
+
+// Trying again ends this match before the level opens once more: the new match has its own manager.
+TEST_F(StoryMatchTest, RetryingReplacesTheMatch) {
+    engine::Ref<GameManagerBoss> old(&Load<GameManagerBoss>(first));
+    FinishGameStory* screen =
+        engine::Engine::Find("FinishGameScreen")->GetComponentInChildren<FinishGameStory>();
+    ASSERT_TRUE(screen);
+    screen->Show(Record{false, first->id, std::nullopt, {}});
+    Frames(1);
+    screen->retryButton->onClick.Invoke();
+    Frames(9);
+    int roots = 0;
+    engine::Engine::ForEachObject([&](engine::SceneObject& o) { roots += o.Name() == "Level Loader"; });
+    EXPECT_EQ(roots, 1);
+    EXPECT_FALSE(old) << "the first match is gone";
+    EXPECT_TRUE(dynamic_cast<GameManagerBoss*>(GameManagerBase::InstanceBase()));
+    EXPECT_EQ(registry->PlayingLevel(), first);
+}
+
+}  // namespace
