@@ -7,7 +7,9 @@
 
 #include "MatchTestSupport.h"
 #include "content/match/StoryContent.h"
+#include "match/hud/HUDManager.h"
 #include "match/managers/GameManagerBoss.h"
+#include "match/managers/GameManagerWithTutorial.h"
 #include "match/managers/GameManagerXMinionsOnTime.h"
 #include "match/objectives/ObjectiveUI.h"
 #include "match/objectives/ObjectivesManager.h"
@@ -15,12 +17,28 @@
 #include "match/objectives/shots/HeadshotObjectiveInfo.h"
 #include "match/results/FinishGameStory.h"
 #include "match/spawning/CharacterSpawner.h"
+#include "platform/core/PreferenceStore.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "tutorials/TutorialBase.h"
+#include "tutorials/TutorialManagerBase.h"
+#include "tutorials/cinematics/CinematicControllerBase.h"
 #include "ui/bars/BarUI.h"
 
 namespace {
+
+// A runner that records the steps it is asked to start.
+class RecordingRunner : public Utilities::Tutorial::TutorialManagerBase {
+public:
+    std::vector<std::string> started;
+    void StartTutorialsSequence(std::function<void(bool)> hasTutorials,
+                                std::function<void(bool)> onFinalize) override {
+        if (hasTutorials) hasTutorials(false);
+        if (onFinalize) onFinalize(false);
+    }
+    void StartTutorial(const std::string& id) override { started.push_back(id); }
+};
 
 using Record = GameManagerStory::CompletionData;
 
@@ -73,8 +91,9 @@ protected:
     std::vector<Record> records;
 };
 
-// A story level loads its boss manager with its spawners and boss; starting counts down 1.5 s and
-// fights. A loss raises the record at once; a win is booked with the registry, which does not answer.
+// A story level loads its boss manager with its spawners, boss and cut scene; starting plays the cut
+// scene without the HUD, then counts down 1.5 s and fights. A loss raises the record at once; a win is booked
+// with the registry, which does not answer.
 TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
     auto& manager = Load<GameManagerBoss>(first);
     EXPECT_EQ(GameManagerStory::InstanceStory(), &manager);
@@ -85,9 +104,18 @@ TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
     EXPECT_EQ(manager.objectivesManager->Completers.size(), 3u);
     Listen(manager);
 
+    ASSERT_TRUE(manager.cinematics) << "the level's cut scene";
+    EXPECT_EQ(manager.cinematics->Owner().Name(), "cinematics");
     manager.PlayCinematic(true, true);
-    Frames(95);
+    EXPECT_FALSE(HUDManager::InstanceBase()->Owner().ActiveSelf()) << "no HUD over the cut scene";
+    Frames(2);
+    EXPECT_TRUE(events.empty());
+    manager.cinematics->SkipAll();
+    for (int i = 0; i < 600 && events.size() < 2; ++i)
+        Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"countdown 1.500000", "fight"}));
+    EXPECT_TRUE(HUDManager::InstanceBase()->Owner().ActiveSelf());
+    EXPECT_FALSE(manager.cinematics->Owner().ActiveSelf()) << "the cut scene is put away";
     EXPECT_TRUE(manager.IsPlaying);
 
     events.clear();
@@ -225,6 +253,40 @@ TEST_F(StoryMatchTest, RetryingReplacesTheMatch) {
     EXPECT_FALSE(old) << "the first match is gone";
     EXPECT_TRUE(dynamic_cast<GameManagerBoss*>(GameManagerBase::InstanceBase()));
     EXPECT_EQ(registry->PlayingLevel(), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The first run teaches the moves at once, without a countdown, and fights when the last step is done;
+// the flag kept in the preferences makes the next run count down like the plain boss duel.
+TEST_F(StoryMatchTest, TheBasicsAreTaughtOnceBeforeTheFirstFight) {
+    for (int run = 0; run < 2; ++run) {
+        engine::SceneObject* object = engine::SceneObject::Create("Tutorial Duel");
+        auto* manager = object->AddComponent<GameManagerWithTutorial>();
+        auto* runner = object->AddComponent<RecordingRunner>();
+        auto* step = object->AddComponent<Utilities::Tutorial::TutorialBase>();
+        runner->tutorialsList.emplace_back(step);
+        manager->tutorials = runner;
+        Listen(*manager);
+        manager->StartGame();
+        Frames(100);
+        if (run == 0) {
+            EXPECT_EQ(runner->started, std::vector<std::string>{"move"});
+            EXPECT_TRUE(manager->IsPlaying);
+            EXPECT_TRUE(events.empty()) << "no countdown and no fight before the steps are done";
+            step->OnComplete.Invoke();
+            EXPECT_EQ(events, std::vector<std::string>{"fight"});
+            EXPECT_EQ(engine::PreferenceStore::GetInt("tutorial_basics"), 1);
+        } else {
+            EXPECT_TRUE(runner->started.empty());
+            EXPECT_EQ(events, (std::vector<std::string>{"countdown 1.500000", "fight"}));
+        }
+        events.clear();
+        engine::Engine::Destroy(object);
+        Frames(1);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ inline constexpr const char* kNewObjectiveRow = "New Objective Row";
 inline constexpr const char* kStoryResultScreen = "Story Result Screen";
 inline constexpr const char* kStoryBossManager = "Story Boss Game Manager";
 inline constexpr const char* kStoryRescueManager = "Story Rescue Game Manager";
+inline constexpr const char* kStoryTutorialBossManager = "Story Tutorial Boss Game Manager";
 inline constexpr const char* kStoryMultipleEnemiesManager = "Story Multiple Enemies Game Manager";
 inline constexpr const char* kStoryMinionsOnTimeManager = "Story Minions On Time Game Manager";
 

@@ -4,6 +4,7 @@
 #include "match/managers/GameManagerBoss.h"
 #include "match/managers/GameManagerMultipleEnemies.h"
 #include "match/managers/GameManagerRescue.h"
+#include "match/managers/GameManagerWithTutorial.h"
 #include "match/managers/GameManagerXMinionsOnTime.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "platform/core/Templates.h"
@@ -24,6 +25,7 @@ void BuildStoryManager(engine::SceneObject& root) {
 void RegisterStoryManagerTemplates() {
     engine::Templates::Register(kStoryBossManager, BuildStoryManager<GameManagerBoss>);
     engine::Templates::Register(kStoryRescueManager, BuildStoryManager<GameManagerRescue>);
+    engine::Templates::Register(kStoryTutorialBossManager, BuildStoryManager<GameManagerWithTutorial>);
     engine::Templates::Register(kStoryMultipleEnemiesManager, BuildStoryManager<GameManagerMultipleEnemies>);
     engine::Templates::Register(kStoryMinionsOnTimeManager, BuildStoryManager<GameManagerXMinionsOnTime>);
 }

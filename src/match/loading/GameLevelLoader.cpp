@@ -105,7 +105,7 @@ engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& descr
 
 // Each kind of manager takes the spawners it plays with.
 void GameLevelLoader::Wire(GameManagerBase& manager, EnvironmentManager& environment) {
-    if (info) WireStoryManager(manager, environment, *info);
+    if (info) WireStoryManager(manager, environment, *info, Owner());
     if (auto* bounty = dynamic_cast<GameManagerBounty*>(&manager)) {
         bounty->EnemySpawner = environment.enemySpawner;
         bounty->PlayerSpawner = environment.playerSpawner;

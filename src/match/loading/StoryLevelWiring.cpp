@@ -1,5 +1,6 @@
 #include "match/loading/StoryLevelWiring.h"
 
+#include "app/Helper.h"
 #include "match/environment/EnvironmentManager.h"
 #include "match/loading/GameBossLoaderInfo.h"
 #include "match/loading/GameMultipleEnemiesLoaderInfo.h"
@@ -7,10 +8,18 @@
 #include "match/managers/GameManagerBoss.h"
 #include "match/managers/GameManagerMultipleEnemies.h"
 #include "match/managers/GameManagerXMinionsOnTime.h"
+#include "tutorials/cinematics/CinematicControllerBase.h"
 
 // Every level pairs its description's kind with its manager's kind; another pairing is left unwired.
 void WireStoryManager(GameManagerBase& manager, EnvironmentManager& environment,
-                      const GameLevelLoaderInfo& description) {
+                      const GameLevelLoaderInfo& description, engine::SceneObject& root) {
+    auto* story = dynamic_cast<GameManagerStory*>(&manager);
+    if (story && !description.Cinematics().Name().empty()) {
+        engine::SceneObject* made =
+            Utilities::Helper::CreateChild(&root, "cinematics", description.Cinematics());
+        if (auto* controller = made->GetComponent<Cinematics::CinematicControllerBase>())
+            story->SetCinematicController(*controller);
+    }
     if (const auto* boss = dynamic_cast<const GameBossLoaderInfo*>(&description)) {
         if (auto* bossManager = dynamic_cast<GameManagerBoss*>(&manager)) {
             bossManager->enemyTemplates = boss->EnemiesTemplates();

@@ -1,9 +1,11 @@
 #include "match/managers/GameManagerStory.h"
 
+#include "app/ComponentExtensions.h"
 #include "app/scenes/GameValues.h"
 #include "match/hud/HUDManager.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "platform/core/Log.h"
+#include "tutorials/cinematics/CinematicControllerBase.h"
 
 void GameManagerStory::OnCreated() {
     GameManagerWithCompletionData::OnCreated();
@@ -21,15 +23,42 @@ void GameManagerStory::SetHudActive(bool active) {
     if (HUDManager* hud = HUDManager::InstanceBase()) hud->Owner().SetActive(active);
 }
 
-void GameManagerStory::PlayCinematic(bool setup, bool start) {
-    SetHudActive(false);
-    AfterCinematic(setup, start);
+void GameManagerStory::SetCinematicController(Cinematics::CinematicControllerBase& controller) {
+    cinematics = &controller;
 }
 
+void GameManagerStory::PlayCinematic(bool setup, bool start) {
+    SetHudActive(false);
+    Cinematics::CinematicControllerBase* scene = cinematics.Get();
+    if (!scene) {
+        AfterCinematic(setup, start);
+        return;
+    }
+    engine::Ref<GameManagerStory> self(this);
+    scene->Play([self, setup, start] {
+        if (self) self->AfterCinematic(setup, start);
+    });
+}
+
+// With a cut scene the start waits half a second of game time, and the cut scene's object goes.
 void GameManagerStory::AfterCinematic(bool setup, bool start) {
     if (setup) SetupGame();
     SetHudActive(true);
-    if (start) StartGame();
+    Cinematics::CinematicControllerBase* scene = cinematics.Get();
+    if (start) {
+        if (scene) {
+            engine::Ref<GameManagerStory> self(this);
+            ComponentExtensions::ExecuteLater(
+                *this,
+                [self] {
+                    if (self) self->StartGame();
+                },
+                0.5f);
+        } else {
+            StartGame();
+        }
+    }
+    if (scene) scene->Owner().SetActive(false);
 }
 
 engine::Routine GameManagerStory::CountDown() {

@@ -10,6 +10,9 @@
 
 class CharacterCreatorInfo;
 class ObjectivesManagerInstance;
+namespace Cinematics {
+class CinematicControllerBase;
+}
 
 // The match manager of story levels (the levels of the registry's chapters): an optional cut scene,
 // the countdown, the fight, then the level's completion, which tries the level's objectives and raises
@@ -27,6 +30,8 @@ public:
     engine::AssetRef<CharacterCreatorInfo> playerTemplate;  // carried; nothing reads it
     LevelManagerInfo* LevelManager = nullptr;
     LevelManagerInfo::LevelPtr CurrentLevel;
+    // The level's cut scene, played before the start when there is one.
+    engine::Ref<Cinematics::CinematicControllerBase> cinematics;
     engine::Event<float> OnCountdownStart;  // the countdown's seconds
     const engine::Wait countdownYield = engine::WaitForSeconds(1.5f);
 
@@ -39,6 +44,7 @@ public:
 
     // Hides the HUD, plays the cut scene when there is one, then sets up and starts as asked.
     void PlayCinematic(bool setup, bool start);
+    void SetCinematicController(Cinematics::CinematicControllerBase& controller);
     virtual void AfterCountDown();
     virtual engine::Routine CountDown();
     // Tries the objectives, completes the level in the registry and raises the record.
