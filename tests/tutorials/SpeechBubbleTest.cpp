@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,8 +105,8 @@ TEST_F(SpeechBubbleTest, LongTextsSwitchToAFixedWidthTagsNotCounted) {
     const std::vector<Case> cases = {
         {std::string(40, 'a'), false},
         {std::string(41, 'a'), true},
-        {"<b>" + std::string(40, 'a') + "</b>", false},
-        {"<color=#fff>" + std::string(41, 'a') + "</color>", true},
+        {fmt::format("<b>{}</b>", std::string(40, 'a')), false},
+        {fmt::format("<color=#fff>{}</color>", std::string(41, 'a')), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 namespace Cinematics {
 
 const char* const CinematicsTouchControls::kDescription = R"json({
@@ -30,7 +32,7 @@ const char* const CinematicsTouchControls::kDescription = R"json({
 namespace {
 engine::InputAction* Required(engine::InputActionMap& map, const char* name) {
     engine::InputAction* action = map.FindAction(name);
-    if (!action) throw std::runtime_error(std::string("CinematicsTouchControls: no action \"") + name + "\"");
+    if (!action) throw std::runtime_error(fmt::format("CinematicsTouchControls: no action \"{}\"", name));
     return action;
 }
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,8 +22,8 @@ protected:
         std::string json =
             R"({"name": "Test", "maps": [{"name": "Map", "actions": [{"name": "Act", "type": "Button"}], "bindings": [)";
         for (size_t i = 0; i < bindings.size(); ++i) {
-            json += (i ? "," : "") + std::string(R"({"action": "Act", "path": ")") + bindings[i].first +
-                    R"(", "interactions": ")" + bindings[i].second + "\"}";
+            json += fmt::format(R"({}{{"action": "Act", "path": "{}", "interactions": "{}"}})", i ? "," : "",
+                                bindings[i].first, bindings[i].second);
         }
         json += "]}]}";
         asset = engine::InputActionAsset::FromJson(json);
@@ -67,7 +68,7 @@ TEST_F(InputActionTest, InteractionsDecideThePhasesOfAPressByItsLength) {
         {"Hold(duration=1)", 66, {Phase::Started, Phase::Performed, Phase::Canceled}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.interactions + " " + std::to_string(c.frames));
+        SCOPED_TRACE(fmt::format("{} {}", c.interactions, c.frames));
         phases.clear();
         Make({{"<Mouse>/leftButton", c.interactions}});
         Mouse(true);
