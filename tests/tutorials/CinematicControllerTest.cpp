@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CinematicsFixture.h"
+#include "platform/core/Engine.h"
 #include "tutorials/cinematics/CinematicControllerBase.h"
 #include "tutorials/cinematics/CinematicsTutorialMode.h"
 
@@ -121,6 +122,14 @@ TEST_F(InMatch, InactiveDarkScreenNeverCallsTheFinish) {
     EXPECT_TRUE(darkScreen->IsShowing());
     Frames(120);
     EXPECT_EQ(finished, 0);
+}
+
+TEST_F(InMatch, DarkScreenSitsOnTopAndGoesWithItsCutScene) {
+    EXPECT_EQ(darkScreen->Owner().Parent(), nullptr);
+    engine::Ref<Cinematics::CinematicDarkScreenEnd> dark = darkScreen;
+    engine::Engine::Destroy(&controller->Owner());
+    Frames(2);
+    EXPECT_FALSE(dark);
 }
 
 TEST_F(Tutorial, MarkersAreSortedAndSkipAllEndsWithoutAFade) {

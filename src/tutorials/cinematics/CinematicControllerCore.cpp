@@ -1,8 +1,10 @@
 #include "tutorials/cinematics/CinematicControllerCore.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/sequencer/SequencePlayer.h"
 #include "platform/sequencer/SignalReceiver.h"
+#include "tutorials/cinematics/CinematicDarkScreenEnd.h"
 #include "tutorials/cinematics/CinematicDialogue.h"
 #include "tutorials/cinematics/SpeechBubbleUI.h"
 
@@ -30,6 +32,8 @@ void CinematicControllerCore::OnRemoved() {
     if (dialogueSignalReciever && dialogueSignalAsset)
         dialogueSignalReciever->GetReaction(dialogueSignalAsset).RemoveListener(signalSubscription_);
     if (director) director->stopped.Unsubscribe(stoppedSubscription_);
+    // The dark screen left this tree to sit on top of the scene; it goes with its cut scene.
+    if (darkScreen && !darkScreen->Owner().Parent()) engine::Engine::Destroy(darkScreen->Owner());
 }
 
 void CinematicControllerCore::Play(std::function<void()> finish) {
