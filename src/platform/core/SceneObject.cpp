@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -206,23 +207,83 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 void SceneObject::Unplace() {
     worldStale_ = true;
     inverseStale_ = true;
+    rotationStale_ = true;
     for (auto& child : children_) {
-        if (!child->worldStale_) child->Unplace();
+        if (!child->worldStale_ || !child->rotationStale_) child->Unplace();
     }
+}
+
+namespace {
+// A matrix column as four lanes worked on at once. Each lane does what glm does to its element, in the
+// same order (no fused steps: the build is ISO C++), so the results are glm's to the bit.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes Column(const glm::mat4& m, int i) {
+    Lanes v;
+    std::memcpy(&v, &m[i], sizeof v);
+    return v;
+}
+
+// glm's a * b.
+glm::mat4 Multiply(const glm::mat4& a, const glm::mat4& b) {
+    const Lanes a0 = Column(a, 0), a1 = Column(a, 1), a2 = Column(a, 2), a3 = Column(a, 3);
+    glm::mat4 result;
+    for (int i = 0; i < 4; ++i) {
+        const Lanes c = a0 * b[i][0] + a1 * b[i][1] + a2 * b[i][2] + a3 * b[i][3];
+        std::memcpy(&result[i], &c, sizeof c);
+    }
+    return result;
+}
+
+// glm::rotate about the z axis with the angle's cosine and sine already known: glm's own arithmetic,
+// term by term (normalising the z axis gives it back unchanged), so the matrix is the same to the bit.
+glm::mat4 RotateZ(const glm::mat4& m, float c, float s) {
+    const glm::vec3 axis(0.0f, 0.0f, 1.0f);
+    const glm::vec3 temp((1.0f - c) * axis);
+    glm::mat4 r(1.0f);
+    r[0][0] = c + temp[0] * axis[0];
+    r[0][1] = temp[0] * axis[1] + s * axis[2];
+    r[0][2] = temp[0] * axis[2] - s * axis[1];
+    r[1][0] = temp[1] * axis[0] - s * axis[2];
+    r[1][1] = c + temp[1] * axis[1];
+    r[1][2] = temp[1] * axis[2] + s * axis[0];
+    r[2][0] = temp[2] * axis[0] + s * axis[1];
+    r[2][1] = temp[2] * axis[1] - s * axis[0];
+    r[2][2] = c + temp[2] * axis[2];
+    const Lanes m0 = Column(m, 0), m1 = Column(m, 1), m2 = Column(m, 2);
+    glm::mat4 result;
+    for (int i = 0; i < 3; ++i) {
+        const Lanes c = m0 * r[i][0] + m1 * r[i][1] + m2 * r[i][2];
+        std::memcpy(&result[i], &c, sizeof c);
+    }
+    result[3] = m[3];
+    return result;
+}
+}  // namespace
+
+glm::vec2 SceneObject::LocalCosSin() const {
+    if (!Same(builtAngle_, localRotation_)) {
+        const float angle = glm::radians(localRotation_);
+        cos_ = glm::cos(angle);
+        sin_ = glm::sin(angle);
+        builtAngle_ = localRotation_;
+    }
+    return {cos_, sin_};
 }
 
 const glm::mat4& SceneObject::World() const {
     if (!worldStale_) return world_;
     if (localStale_) {
         local_ = glm::translate(glm::mat4(1.0f), localPosition_);
-        local_ = glm::rotate(local_, glm::radians(localRotation_), glm::vec3(0, 0, 1));
+        const glm::vec2 turn = LocalCosSin();
+        local_ = RotateZ(local_, turn.x, turn.y);
         if (tilted_)
             local_ *= glm::mat4_cast(glm::quat(localTilt_.w, localTilt_.x, localTilt_.y, localTilt_.z));
         local_ = glm::scale(local_, localScale_);
         localStale_ = false;
     }
     if (parent_) {
-        world_ = parent_->World() * local_;
+        world_ = Multiply(parent_->World(), local_);
     } else {
         world_ = local_;
     }
@@ -254,7 +315,10 @@ void SceneObject::SetPosition(glm::vec3 position) {
 }
 
 float SceneObject::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+    if (!rotationStale_) return rotation_;
+    rotation_ = parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+    rotationStale_ = false;
+    return rotation_;
 }
 
 void SceneObject::SetRotation(float degrees) {

@@ -69,6 +69,8 @@ public:
         Touch();
     }
     float LocalRotation() const { return localRotation_; }
+    // The cosine and sine of the local angle in radians (remembered while the angle stays).
+    glm::vec2 LocalCosSin() const;
     void SetLocalRotation(float degrees) {
         if (Same(localRotation_, degrees)) return;
         localRotation_ = degrees;
@@ -240,16 +242,16 @@ private:
     void Touch() {
         transformVersion_ = ++transformClock_;
         localStale_ = true;
-        if (!worldStale_) Unplace();
+        if (!worldStale_ || !rotationStale_) Unplace();
     }
     // A new parent (or none): the world placements remembered below this object are stale.
     void Replaced() {
         ++transformClock_;
-        if (!worldStale_) Unplace();
+        if (!worldStale_ || !rotationStale_) Unplace();
     }
-    // Marks the world placements of this object and of everything below it stale. A stale object has
-    // only stale objects below it (a placement is worked out after its parent's), so the walk stops at
-    // the first one it finds stale.
+    // Marks the world placements (matrix and angle) of this object and of everything below it stale. A
+    // stale object has only stale objects below it (a placement is worked out after its parent's), so
+    // the walk stops at the first one it finds stale.
     void Unplace();
     const glm::mat4& World() const;
     const glm::mat4& InverseWorld() const;
@@ -265,6 +267,13 @@ private:
     mutable bool localStale_ = true;
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    // The world angle, remembered in the same way (a sum up the chain, the same sum each time).
+    mutable float rotation_ = 0.0f;
+    mutable bool rotationStale_ = true;
+    // LocalCosSin's answer and the angle it is for (those of 0 to begin with): an object that only moved
+    // or scaled builds its matrix again without working them out.
+    mutable float builtAngle_ = 0.0f;
+    mutable float cos_ = 1.0f, sin_ = 0.0f;
 
     glm::vec3 localPosition_{0.0f};
     float localRotation_ = 0.0f;

@@ -15,10 +15,10 @@ float AngleOf(glm::vec2 v) {
 
 // A child's local point in its parent's space.
 glm::vec2 Place(const SceneObject& o, glm::vec2 local) {
-    const float r = glm::radians(o.LocalRotation());
     const glm::vec3 s = o.LocalScale();
     const glm::vec2 scaled(local.x * s.x, local.y * s.y);
-    const float c = std::cos(r), n = std::sin(r);
+    const glm::vec2 turn = o.LocalCosSin();
+    const float c = turn.x, n = turn.y;
     return glm::vec2(o.LocalPosition()) + glm::vec2(c * scaled.x - n * scaled.y, n * scaled.x + c * scaled.y);
 }
 
