@@ -4,7 +4,7 @@
 //   story_view [game options] --show selector|match|lost [--level ID] [--completed ID,ID,...]
 //
 // selector: the chapter and level selectors over the menu; match: the level (the first story level, or
-// --level) loaded and started; lost: the same level lost at once, for its result screen. --completed
+// --level) loaded and started; lost: the same level lost as its fight starts, for its result screen. --completed
 // marks objectives of the level completed first, e.g.
 //   SDL_VIDEODRIVER=offscreen build/story_view --data /tmp/story --show selector --completed headshots
 //       --screenshot /tmp/selector.png --screenshot-frame 120   (one line)
@@ -39,7 +39,7 @@ public:
             done_ = true;
             Open();
         }
-        if (lose_ && GameManagerStory::InstanceStory() && GameManagerStory::InstanceStory()->CurrentLevel) {
+        if (lose_ && GameManagerStory::InstanceStory() && GameManagerStory::InstanceStory()->IsPlaying) {
             lose_ = false;
             GameManagerStory::InstanceStory()->StopGame();
             GameManagerStory::InstanceStory()->CompleteLevel(false);
@@ -68,7 +68,7 @@ private:
         if (MainMenu* menu = MainMenu::Instance()) menu->Owner().SetActive(false);
         registry.LoadLevel(chosen);
         lose_ = show == "lost";
-        if (show == "match") StartRoutine(Start());
+        StartRoutine(Start());
     }
     engine::Routine Start() {
         co_await engine::WaitFrames(10);

@@ -143,7 +143,7 @@ TEST_F(ObjectivesStoreTest, TwoObjectivesWithOneIdAreAnError) {
 
 TEST_F(ObjectivesStoreTest, EachKindWritesItsNumberIntoItsToken) {
     auto accuracy = Objective<AccuracyObjectiveInfo>("a");
-    accuracy->percentage = 0.75f;
+    accuracy->percentage = 0.6f;  // 60.000004 in single precision
     auto health = Objective<HealthObjectiveInfo>("h");
     auto time = Objective<TimeObjectiveInfo>("t");
     time->secondsToComplete = 12.5f;
@@ -156,7 +156,7 @@ TEST_F(ObjectivesStoreTest, EachKindWritesItsNumberIntoItsToken) {
         const char* value;
     };
     for (const Case& c :
-         {Case{accuracy, "ACCURACY", "75"}, Case{health, "HEALTH", "50"}, Case{time, "SECONDS", "12.5"},
+         {Case{accuracy, "ACCURACY", "60"}, Case{health, "HEALTH", "50"}, Case{time, "SECONDS", "12.5"},
           Case{headshots, "HEADSHOTS", "10"}, Case{row, "BULLETS", "5"}, Case{misses, "MISSES", "50"}}) {
         c.objective->SetLocalizationTokens();
         EXPECT_EQ(engine::Localization::GetToken(c.token).value_or("none"), c.value) << c.token;

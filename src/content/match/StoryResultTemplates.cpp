@@ -48,9 +48,9 @@ void BuildStoryResult(SceneObject& root) {
 
     LocalText(page, "Objectives Title", {{0.5f, 1}, {0.5f, 1}, {0, -300}, {1000, 60}},
               "result.story.objectives", "Objectives", 40, kMuted);
-    SceneObject& rows = Element(page, "Objectives", {{0.5f, 1}, {0.5f, 1}, {0, -560}, {1000, 420}})->Owner();
+    SceneObject& rows = Element(page, "Objectives", {{0.5f, 1}, {0.5f, 1}, {0, -490}, {1000, 320}})->Owner();
     auto* layout = rows.AddComponent<engine::VerticalLayoutGroup>();
-    layout->SetSpacing(16);
+    layout->SetSpacing(10);
     layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
     layout->SetChildControl(false, false);
     layout->SetChildForceExpand(false, false);
@@ -58,11 +58,11 @@ void BuildStoryResult(SceneObject& root) {
     screen->alreadyCompletedObjectiveUITemplate = engine::Template(kObjectiveRow);
     screen->newObjectivesUITemplate = engine::Template(kNewObjectiveRow);
     screen->levelProgress =
-        ObjectivesBar(page, "Level Progress", {{0.5f, 0}, {0.5f, 0}, {0, 250}, {1000, 36}});
+        ObjectivesBar(page, "Level Progress", {{0.5f, 1}, {0.5f, 1}, {0, -685}, {1000, 30}});
 
-    screen->retryButton = LocalButton(page, "Retry", {{0.5f, 0}, {0.5f, 0}, {0, 120}, {420, 120}},
+    screen->retryButton = LocalButton(page, "Retry", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {420, 110}},
                                       "result.story.retry", "Try again", kButton, 44);
-    screen->continueButton = LocalButton(page, "Continue", {{0.5f, 0}, {0.5f, 0}, {0, 120}, {420, 120}},
+    screen->continueButton = LocalButton(page, "Continue", {{0.5f, 0}, {0.5f, 0}, {0, 100}, {420, 110}},
                                          "result.story.continue", "Next level", kAccent, 44);
 
     auto* selector = root.AddComponent<FinishGameScreenSelector>();

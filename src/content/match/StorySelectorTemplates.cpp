@@ -108,9 +108,9 @@ void BuildLevelSelector(SceneObject& root) {
     selector->PanelSwitcher = switcher;
 }
 
-// 1000 x 80: a check box and the objective's text; `fresh` marks an objective completed just now.
+// 1000 x 70: a check box and the objective's text; `fresh` marks an objective completed just now.
 void BuildObjectiveRow(SceneObject& root, bool fresh) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 80});
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 70});
     auto* row = root.AddComponent<ObjectiveUI>();
     Panel(root, "Background", Place::Fill(), fresh ? Color::FromHex("#2c3f2a") : kPanelLight)->raycastTarget =
         false;

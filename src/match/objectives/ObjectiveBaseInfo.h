@@ -32,6 +32,6 @@ public:
 protected:
     template <class C>
     ObjectiveCompleter& CreateCompleterOf(engine::SceneObject& parent);
-    // Floats as the texts show them: the shortest general form (50, 12.5).
+    // Floats as the texts show them: the short general form (50, 12.5).
     static std::string DecimalText(float value);
 };

@@ -27,8 +27,9 @@ bool ObjectiveCompleter::CompleteWhen(bool met) {
     return met;
 }
 
+// Seven significant digits, as a float holds them: 0.6 x 100 reads 60, not 60.000004.
 std::string ObjectiveBaseInfo::DecimalText(float value) {
-    return fmt::format("{}", value);
+    return fmt::format("{:.7g}", value);
 }
 
 void ObjectiveCompleter::AtGameStart(std::function<void()> handler) {
