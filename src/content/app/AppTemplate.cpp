@@ -4,6 +4,7 @@
 #include "app/services/AnalyticsManager.h"
 #include "content/app/AppContent.h"
 #include "content/app/PreferencesContent.h"
+#include "content/devtools/DevtoolsContent.h"
 #include "content/ui/UiBuilder.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Canvas.h"
@@ -56,6 +57,7 @@ void BuildApp(engine::SceneObject& root) {
     canvas->sortingOrder = kOverlayOrder;
     root.AddComponent<engine::RectTransform>();
     BuildLoadingOverlay(root);
+    BuildTerminal(root);
 }
 }  // namespace
 

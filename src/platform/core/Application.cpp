@@ -27,6 +27,17 @@ std::string DefaultDataPath() {
 }
 }  // namespace
 
+namespace {
+#ifdef TUSKVALE_RELEASE_BUILD
+bool developmentBuild = false;
+#else
+bool developmentBuild = true;
+#endif
+}  // namespace
+
+bool Application::IsDevelopmentBuild() { return developmentBuild; }
+void Application::SetDevelopmentBuild(bool development) { developmentBuild = development; }
+
 const std::string& Application::ProductName() {
     static const std::string name = "Tuskvale";
     return name;

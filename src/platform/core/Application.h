@@ -11,6 +11,10 @@ public:
     static const std::string& ProductName();
     static const std::string& Version();
     static bool IsMobilePlatform() { return false; }
+    // A development build keeps the developer tools (the console); the Release build that ships leaves
+    // them out. The default follows the build configuration; tests may change it.
+    static bool IsDevelopmentBuild();
+    static void SetDevelopmentBuild(bool development);
     static bool IsHeadless() { return headless_; }
     static void SetHeadless(bool headless) { headless_ = headless; }
 

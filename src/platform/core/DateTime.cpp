@@ -1,5 +1,8 @@
 #include "platform/core/DateTime.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include <fmt/format.h>
 #include <chrono>
 #include <cstdio>
@@ -66,6 +69,16 @@ DateTime DateTime::UtcNow() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
     return {kUnixEpochTicks + ticks, DateTimeKind::Utc};
+}
+
+DateTime DateTime::ToLocalTime() const {
+    if (kind_ != DateTimeKind::Utc) return *this;
+    // The zone's offset at that moment, from the C library's view of the same second.
+    const std::time_t seconds = static_cast<std::time_t>((ticks_ - kUnixEpochTicks) / kTicksPerSecond);
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {ticks_, DateTimeKind::Local};
+    const int64_t offset = static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+    return {std::clamp<int64_t>(ticks_ + offset, 0, kMaxTicks), DateTimeKind::Local};
 }
 
 void DateTime::SetClockForTests(std::function<DateTime()> clock) { Clock() = std::move(clock); }

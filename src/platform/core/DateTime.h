@@ -38,6 +38,10 @@ public:
     // Now in UTC; tests may replace the clock.
     static DateTime UtcNow();
     static void SetClockForTests(std::function<DateTime()> clock);
+    // Now on the local clock (the system's time zone), of kind Local.
+    static DateTime Now() { return UtcNow().ToLocalTime(); }
+    // This UTC time on the local clock, of kind Local; a time of another kind is returned as it is.
+    DateTime ToLocalTime() const;
     static DateTime FromUnixSeconds(double seconds);
 
     int64_t Ticks() const { return ticks_; }

@@ -20,6 +20,17 @@ bool KeyByName(std::string_view name, Key& key) {
         key = static_cast<Key>(static_cast<int>(Key::Alpha0) + (name[0] - '0'));
         return true;
     }
+    // "f1" to "f12".
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'f' && name[1] != '0') {
+        int number = 0;
+        for (char c : name.substr(1)) {
+            if (c < '0' || c > '9') return false;
+            number = number * 10 + (c - '0');
+        }
+        if (number < 1 || number > 12) return false;
+        key = static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+        return true;
+    }
     static const std::pair<std::string_view, Key> named[] = {
         {"space", Key::Space},           {"enter", Key::Return},
         {"escape", Key::Escape},         {"upArrow", Key::UpArrow},

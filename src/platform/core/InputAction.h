@@ -19,7 +19,7 @@ struct InputActionContext {
 };
 
 // One action of an action map: its bindings decide when it starts, is performed and is cancelled.
-// Bindings: "<Keyboard>/w" (any key by its lower-case name), "<Mouse>/leftButton" (also rightButton,
+// Bindings: "<Keyboard>/w" (any key by its lower-case name, also "f1" to "f12"), "<Mouse>/leftButton" (also rightButton,
 // middleButton), "<Mouse>/position", "<Touchscreen>/press" (any finger), "<Touchscreen>/primaryTouch/press"
 // and ".../tap" (the first finger down; the Tap interaction tells a tap),
 // "<Touchscreen>/primaryTouch/position". Interactions: none (a button starts and performs on press, cancels

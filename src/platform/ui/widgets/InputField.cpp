@@ -6,6 +6,7 @@
 #include "platform/core/TextInput.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
@@ -111,6 +112,16 @@ void InputField::OnSelect() {
     Refresh();
 }
 
+void InputField::Activate() {
+    if (EventSystem* events = EventSystem::Current(); events && events->CurrentSelectedObject() != &Owner())
+        events->SetSelectedObject(&Owner());
+    if (!editing_ && IsInteractable()) {
+        editing_ = true;
+        StartTextInput();
+        Refresh();
+    }
+}
+
 void InputField::OnDeselect() {
     Selectable::OnDeselect();
     if (editing_) EndEdit();
@@ -128,6 +139,7 @@ void InputField::OnSubmit() {
     if (editing_) {
         EndEdit();
         Refresh();
+        onSubmit.Invoke(text_);
     } else if (IsInteractable()) {
         editing_ = true;
         StartTextInput();
@@ -282,7 +294,12 @@ void InputField::Refresh() {
         textComponent->richText = false;
         textComponent->text = shown;
     }
-    if (placeholder) placeholder->SetEnabled(shown.empty());
+    if (placeholder) placeholder->SetEnabled(shown.empty() && !placeholderHidden_);
+}
+
+void InputField::SetPlaceholderHidden(bool hidden) {
+    placeholderHidden_ = hidden;
+    Refresh();
 }
 
 }  // namespace engine

@@ -31,11 +31,15 @@ public:
     int characterLimit = 0;  // characters; 0: none
     BoundEvent<const std::string&> onValueChanged;
     BoundEvent<const std::string&> onEndEdit;
+    BoundEvent<const std::string&> onSubmit;  // Return ended the edit (after onEndEdit); not a deselect
 
     const std::string& Text() const { return text_; }
     // Raises onValueChanged when the text changes.
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
+
+    // Keeps the placeholder hidden even while the text is empty (something else shows there).
+    void SetPlaceholderHidden(bool hidden);
 
     bool IsEditing() const { return editing_; }
     int CaretPosition() const { return caret_; }
@@ -50,6 +54,9 @@ public:
     std::string DisplayText() const;
     int DisplayOffset(int textPosition) const;
     int DisplayCaret() const;
+
+    // Selects the field (in the current event system) and resumes editing, as a press on it would.
+    void Activate();
 
     void OnSelect() override;
     void OnDeselect() override;
@@ -74,6 +81,7 @@ private:
     int caret_ = 0;
     int anchor_ = 0;
     bool editing_ = false;
+    bool placeholderHidden_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,7 @@
+#include "devtools/tools/testing/InputFocusTester.h"
+
+#include "ui/InputManager.h"
+
+void InputFocusTester::OnFirstTick() {
+    InputManager::Select(std::optional<std::string>(group));
+}
