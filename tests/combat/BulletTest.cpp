@@ -241,3 +241,27 @@ TEST_F(CombatTest, AutomaticBulletsAreRemovedByTheirFirstContactAndReused) {
     Frames(10);
     EXPECT_TRUE(engine::Engine::FindObjectsOfType<BulletBase>().empty());  // every one back in its pool
 }
+
+// Hits move nobody: after a volley of every weapon's bullets, head and chest, the enemy still stands
+// where it landed, on its bottom platform, and every hit was counted.
+TEST_F(CombatTest, HitsOfEveryWeaponLeaveTheCharacterStandingOnItsSpot) {
+    for (const char* weapon : {"Pistol", "Rifle", "Shotgun", "Bazooka"}) {
+        SCOPED_TRACE(weapon);
+        engine::Engine::Reset();
+        const Duel duel = SpawnDuel(LoadWeapon(weapon), TestPistol());
+        duel.enemy->SetBaseHealth(100'000'000);
+        const glm::vec3 spot = duel.enemy->Owner().Position();
+        int hits = 0;
+        duel.player->OnHitTarget.Subscribe([&](Target&, glm::vec3) { ++hits; });
+        WeaponBase& w = *duel.player->Weapon();
+        for (int shot = 0; shot < 24; ++shot) {
+            const glm::vec2 aim = shot % 2 ? HeadOf(*duel.enemy) : ChestOf(*duel.enemy);
+            ASSERT_TRUE(FramesUntil([&] { return w.Shoot(AimAt(*duel.player, aim)); }, 400));
+        }
+        Frames(120);
+        EXPECT_GE(hits, 24);
+        EXPECT_NEAR(duel.enemy->Owner().Position().x, spot.x, 0.01f);
+        EXPECT_NEAR(duel.enemy->Owner().Position().y, spot.y, 0.02f);
+        EXPECT_EQ(duel.enemy->CurrentPlatform(), duel.enemy->Platforms()->Bottom());
+    }
+}

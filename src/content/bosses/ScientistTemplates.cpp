@@ -94,7 +94,8 @@ void BuildGlueBullet(SceneObject& root) {
     auto* collider = root.AddComponent<engine::CircleCollider2D>();
     collider->SetRadius(0.22f);
     collider->SetMaterial({0.0f, 0.0f});
-    collider->SetCollisionGroup(-1);  // balls and bullets never touch each other
+    collider->SetCollisionGroup(-1);   // balls and bullets never touch each other
+    collider->SetPushesBodies(false);  // a ball sticks to a character without shoving it
     Circle(root, 0.44f, "#6be04a", 12);
     Part(root, "Shine", ShapeRenderer::Shape::Circle, {0.14f, 0.14f}, "#d8ffc0", 13, {0.06f, 0.07f});
     auto* trail = root.AddComponent<engine::TrailRenderer>();

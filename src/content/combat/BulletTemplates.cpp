@@ -1,6 +1,7 @@
 // Bullets, the missile and their impacts. Bullets fly straight (no gravity), with a unit mass so that
 // the launch impulse is their speed; they never touch each other (one negative collision group) and
-// take their shooter's layer when fired.
+// take their shooter's layer when fired. A bullet pushes no body it hits: a character it strikes stays on
+// its platform.
 #include "combat/bullets/BulletHomingMissile.h"
 #include "combat/bullets/BulletImpactEffect.h"
 #include "combat/bullets/BulletRb.h"
@@ -49,6 +50,7 @@ void Round(SceneObject& root, float radius, const char* color, const char* trail
     collider->SetRadius(radius);
     collider->SetMaterial({0.0f, 0.0f});
     collider->SetCollisionGroup(kBulletGroup);
+    collider->SetPushesBodies(false);
     Circle(root, radius * 2.0f, color, 12);
     Trail(root, trailColor, 0.08f, radius * 1.6f);
     root.AddComponent<BulletRb>()->m_hitParticlesTemplate = "Bullet Impact";
@@ -61,6 +63,7 @@ void Missile(SceneObject& root) {
     collider->SetVertical(false);
     collider->SetMaterial({0.0f, 0.0f});
     collider->SetCollisionGroup(kBulletGroup);
+    collider->SetPushesBodies(false);
     Shape(root, ShapeRenderer::Shape::Capsule, {0.5f, 0.2f}, "#d8dcd6", 12);
     Part(root, "Tip", ShapeRenderer::Shape::Circle, {0.16f, 0.16f}, "#c8402c", 13, {0.2f, 0.0f});
     Part(root, "Fins", ShapeRenderer::Shape::Rectangle, {0.1f, 0.34f}, "#6b7a4a", 11, {-0.22f, 0.0f});

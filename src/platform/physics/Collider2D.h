@@ -42,6 +42,11 @@ public:
     // Colliders that share a negative group never touch each other; a shared positive group always does.
     int CollisionGroup() const { return collisionGroup_; }
     void SetCollisionGroup(int group);
+    // A collider that pushes no bodies still reports its contacts, but its contacts with dynamic bodies
+    // are not solved: a bullet hits a character without shoving it off its platform, while walls and
+    // other static or kinematic colliders still stop it (a ricochet bullet bounces on).
+    bool PushesBodies() const { return pushesBodies_; }
+    void SetPushesBodies(bool pushes) { pushesBodies_ = pushes; }
 
     // The exact world extent of the outline at the object's current transform.
     Bounds GetBounds() const;
@@ -68,6 +73,7 @@ private:
     PhysicsMaterial2D material_;
     float density_ = 1.0f;
     int collisionGroup_ = 0;
+    bool pushesBodies_ = true;
 
     // Kept by the physics world.
     Ref<Rigidbody2D> attached_;

@@ -42,6 +42,14 @@ class Listener : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override { Record(contact, true); }
     void EndContact(b2Contact* contact) override { Record(contact, false); }
+    // Box2D asks before it solves a touching contact (also at a continuous collision's time of impact).
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        const bool aSpares = !ColliderOf(fa)->PushesBodies() && fb->GetBody()->GetType() == b2_dynamicBody;
+        const bool bSpares = !ColliderOf(fb)->PushesBodies() && fa->GetBody()->GetType() == b2_dynamicBody;
+        if (aSpares || bSpares) contact->SetEnabled(false);
+    }
     std::vector<PendingEvent>* sink = nullptr;
 
 private:

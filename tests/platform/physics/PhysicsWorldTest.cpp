@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsTestSupport.h"
 #include "platform/physics/CapsuleCollider2D.h"
 
@@ -204,4 +206,48 @@ TEST_F(PhysicsTest, DestroyedBodyAndCollidersLeaveTheWorld) {
     Engine::Destroy(wall);
     Frames(2);
     EXPECT_FALSE(Physics2D::Raycast({-5, 0}, {1, 0}));
+}
+
+// A collider that pushes no bodies (a bullet) is heard hitting a dynamic body without moving it, while
+// static colliders still stop it.
+TEST_F(PhysicsTest, ColliderThatPushesNoBodiesReportsItsHitsButMovesNoDynamicBody) {
+    struct Case {
+        const char* name;
+        bool pushes;
+        bool dynamicTarget;
+        bool targetMoves, ballPasses;
+    };
+    const Case cases[] = {
+        {"pushing ball shoves a body", true, true, true, false},
+        {"sparing ball leaves the body where it is", false, true, false, true},
+        {"sparing ball is still stopped by a wall", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        Physics2D::ResetLayerCollisions();
+        Physics2D::SetGravity({0.0f, 0.0f});
+        SceneObject* target = c.dynamicTarget ? &DynamicBox("Target", {3, 0}, {1, 2})->Owner()
+                                              : StaticBox("Target", {3, 0}, {1, 2});
+        if (c.dynamicTarget) target->GetComponent<Rigidbody2D>()->SetMass(80.0f);
+        auto* targetLog = target->AddComponent<Recorder>();
+        auto* ball = SceneObject::Create("Ball");
+        auto* body = ball->AddComponent<Rigidbody2D>();
+        body->SetContinuousCollision(true);
+        auto* collider = ball->AddComponent<CircleCollider2D>();
+        collider->SetRadius(0.08f);
+        collider->SetPushesBodies(c.pushes);
+        auto* ballLog = ball->AddComponent<Recorder>();
+        Frames(1);
+        body->SetVelocity({60.0f, 0.0f});
+
+        Frames(20);
+
+        EXPECT_EQ(ballLog->Count("contact+"), 1);
+        EXPECT_EQ(targetLog->Count("contact+"), 1);
+        ASSERT_FALSE(ballLog->entries.empty());
+        EXPECT_NEAR(ballLog->entries.front().point.x, 2.5f, 0.05f);  // the target's near face
+        EXPECT_EQ(std::abs(target->Position().x - 3.0f) > 0.01f, c.targetMoves);
+        EXPECT_EQ(ball->Position().x > 3.5f, c.ballPasses);
+    }
 }
