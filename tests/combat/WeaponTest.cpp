@@ -240,7 +240,7 @@ TEST_F(CombatTest, RecoilNeverPushesTheHandForwardsDownwardsOrBeyondItsReach) {
     weapon->recoil.maxDistance = {0.5f, 0.25f};
     weapon->recoil.handForce = 10.0f;
     const Duel duel = SpawnDuel(weapon, TestPistol());
-    auto* recoil = duel.player->Owner().GetComponent<RecoilBase>();
+    auto* recoil = duel.player->Owner().GetComponentInChildren<RecoilBase>();
     ASSERT_NE(recoil, nullptr);
     ASSERT_EQ(recoil->Weapon.get(), duel.player->Weapon());
     const glm::vec3 rest = recoil->defaultPosition;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "MatchTestSupport.h"
+#include "app/components/DissolveMaterials.h"
 #include "combat/PlatformManager.h"
 #include "combat/PlayerAnimationBase.h"
 #include "combat/weapons/WeaponBase.h"
@@ -29,6 +30,19 @@ std::map<std::string, std::string> SkinLabels(const PlayerController& character)
     for (auto* resolver : character.Owner().GetComponentsInChildren<engine::SpriteResolver>(true))
         labels[resolver->Owner().Name()] = resolver->GetLabel();
     return labels;
+}
+
+// The character shows one body, its skin's: the only look in its tree, holding the weapon's model.
+void ExpectOneBody(const PlayerController& character) {
+    const auto looks = character.Owner().GetComponentsInChildren<PlayerAnimationBase>(true);
+    ASSERT_EQ(looks.size(), 1u);
+    ASSERT_TRUE(looks[0]->Owner().GetComponent<engine::SpriteResolver>() ||
+                looks[0]->Owner().GetComponentInChildren<engine::SpriteResolver>(true))
+        << "the look left is the skin's";
+    const WeaponBase* weapon = character.Weapon();
+    if (weapon && weapon->ModelInstance) {
+        EXPECT_TRUE(weapon->ModelInstance->Owner().IsChildOf(looks[0]->Owner()));
+    }
 }
 
 // Objects of the character's tree on a layer other than the side's, by name (the main collider's
@@ -101,6 +115,7 @@ TEST_F(MatchTest, ASpawnerMakesTheCreatorsCharacterWithItsSkinOnTheSidesLayerAnd
         EXPECT_EQ(made->Platforms(), spawner.platform.Get());
         ASSERT_TRUE(made->Weapon());
         EXPECT_EQ(made->Weapon()->InfoBase->id, pistol->id);
+        ExpectOneBody(*made);
         Frames(30);
         EXPECT_EQ(made->CurrentPlatform(), spawner.platform->platforms[0].Get()) << "lands on the bottom one";
     }
@@ -140,6 +155,12 @@ TEST_F(MatchTest, TheMatchPutsTheCurrentSkinOnThePlayer) {
     EXPECT_EQ(labels.at("Hat"), "Captain");
     EXPECT_EQ(labels.at("Face"), "Pirate");
     EXPECT_TRUE(OffLayer(*match.Player, content::layers::Player).empty());
+    ExpectOneBody(*match.Player);
+    auto* look = match.Player->Owner().GetComponentInChildren<PlayerAnimationBase>();
+    ASSERT_TRUE(look);
+    auto* fade = look->Owner().GetComponent<DissolveMaterials>();
+    ASSERT_TRUE(fade);
+    EXPECT_TRUE(fade->Showing()) << "the match faded the skin in";
 }
 
 }  // namespace

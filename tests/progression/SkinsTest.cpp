@@ -167,7 +167,10 @@ TEST_F(SkinsTest, ASkinIsPutOnInsideTheCharacter) {
     EXPECT_EQ(labels["Hat"], "Captain");
     EXPECT_EQ(labels["Belt"], "Captain");
     EXPECT_EQ(labels["Face"], "Pirate") << "not in the style";
-    EXPECT_EQ(labels["Back Leg"], "Pirate");
+    EXPECT_EQ(labels["Trouser"], "Pirate");
+    // The skin replaces the look the character template brings: one body shows.
+    EXPECT_EQ(character->Owner().GetComponentsInChildren<PlayerAnimationBase>(true),
+              std::vector<PlayerAnimationBase*>{placed});
 
     // A character gone before the skin is built gets nothing.
     auto* other = engine::Templates::Instantiate<PlayerController>("Player Character");

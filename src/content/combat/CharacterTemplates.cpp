@@ -7,7 +7,6 @@
 #include "combat/TargetBodyPart.h"
 #include "combat/animation/CharacterShapePose.h"
 #include "combat/animation/PlayerAnimation.h"
-#include "combat/animation/PlayerAnimationDefault.h"
 #include "combat/animation/PlayerAudio.h"
 #include "combat/input/PlayerInput.h"
 #include "combat/weapons/RecoilBase.h"
@@ -80,12 +79,14 @@ engine::LimbSolver2D* HandSolver(SceneObject& parent, const char* name, glm::vec
     return solver;
 }
 
+}  // namespace
+
 // The look on a mirrored visual object. Its pose root stands at the feet (the character squashes and
 // falls over from there); the torso and head ride the spine, the arms hang off the chest, which turns
 // to the aim. Bones of the spine lie along their x axis, so they stand at 90 degrees.
-void BuildLook(SceneObject& root, PlayerController& controller, const Look& look,
-               const AnimationMaker& makeAnimation) {
-    SceneObject* visual = Child(root, "Visual");
+PlayerAnimation* BuildRiggedLook(SceneObject& visualObject, const Look& look,
+                                 const AnimationMaker& makeAnimation) {
+    SceneObject* visual = &visualObject;
     auto* animator = visual->AddComponent<engine::Animator>();
     auto* dissolver = visual->AddComponent<DissolveMaterials>();
     dissolver->initialValue = false;  // the match fades it in
@@ -148,7 +149,6 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
     shapePose->backLeg = backLeg;
 
     PlayerAnimation* anim = makeAnimation ? makeAnimation(*visual) : visual->AddComponent<PlayerAnimation>();
-    anim->Player = &controller;
     anim->anim = animator;
     anim->weaponContainer = grip;
     anim->weaponInCharacter = engine::AssetDatabase::Load<WeaponsInCharacterDB>("Data/Characters/DuelistRig");
@@ -158,9 +158,20 @@ void BuildLook(SceneObject& root, PlayerController& controller, const Look& look
     anim->rightHandIKContainer = container;
     anim->dissolver = dissolver;
 
-    auto* recoil = root.AddComponent<RecoilBase>();
+    // With the look, so that a skin that replaces it brings its own.
+    auto* recoil = visual->AddComponent<RecoilBase>();
     recoil->anim = anim;
     recoil->hand = rightHand->Owner().Child(0);  // the kick moves the hand's target; the arm follows
+    return anim;
+}
+
+namespace {
+
+// The character's own look (shown while no skin replaces it) and its movement sounds.
+void BuildLook(SceneObject& root, PlayerController& controller, const Look& look,
+               const AnimationMaker& makeAnimation) {
+    PlayerAnimation* anim = BuildRiggedLook(*Child(root, "Visual"), look, makeAnimation);
+    anim->Player = &controller;
 
     auto* audio = root.AddComponent<PlayerAudio>();
     audio->m_player = &controller;
@@ -201,15 +212,6 @@ void BuildDuelist(SceneObject& root, const CharacterLook& look, const Controller
     head->AddComponent<TargetBodyPart>()->Part = TargetBodyPart::BodyPart::Head;
 
     BuildLook(root, *controller, look, makeAnimation);
-}
-
-// A look without a skeleton (the skins): the arm turns from the shoulder to the aim, the weapon in it.
-PlayerAnimationBase* AnimateLook(SceneObject& root, SceneObject& /*visual*/, SceneObject& shoulder,
-                                 SceneObject& /*hand*/) {
-    auto* anim = root.AddComponent<PlayerAnimationDefault>();
-    anim->weaponContainer = &shoulder;
-    anim->weaponInCharacter = engine::AssetDatabase::Load<WeaponsInCharacterDB>("Data/Characters/DuelistRig");
-    return anim;
 }
 
 void RegisterCharacterTemplates() {

@@ -37,9 +37,12 @@ using AnimationMaker = std::function<PlayerAnimation*(engine::SceneObject& visua
 void BuildDuelist(engine::SceneObject& root, const CharacterLook& look, const ControllerMaker& makeController,
                   const AnimationMaker& makeAnimation = {});
 
-// The animation of a look without a skeleton (the skins), on the look's root, which is mirrored to face
-// the aim; the weapon is held in `shoulder`, which turns to the aim with the arm.
-PlayerAnimationBase* AnimateLook(engine::SceneObject& root, engine::SceneObject& visual,
-                                 engine::SceneObject& shoulder, engine::SceneObject& hand);
+// The rigged look alone on `visual` (mirrored to face the aim): bones, limb and spine solvers, the
+// dissolve, the animation (`makeAnimation`, a PlayerAnimation when none) and the recoil, all on
+// `visual`. The characters wear it under "Visual"; a skin is one on its root. Its shapes are named
+// parts ("Trouser", "Torso", "Belt", "Face", "Eye", "Hat Brim", "Hat", "Sleeve", "Cuff" and the hands
+// "Back Arm Hand", "Front Arm Hand").
+PlayerAnimation* BuildRiggedLook(engine::SceneObject& visual, const CharacterLook& look,
+                                 const AnimationMaker& makeAnimation = {});
 
 }  // namespace content

@@ -1,8 +1,9 @@
-// The duelist's skins: one body of named parts whose shapes come from the "Duelist" sprite library, a
-// variant (label) per part and look. A skin template picks a label for every part; a style changes
-// some of them afterwards.
+// The duelist's skins: the character's rigged body, whose shapes come from the "Duelist" sprite library,
+// a variant (label) per part and look. A skin template picks a label for every part; a style changes
+// some of them afterwards. A skin replaces the look its character template brings.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/combat/CombatContent.h"
@@ -49,48 +50,57 @@ std::shared_ptr<const engine::SpriteLibrary> DuelistLibrary() {
     auto library = std::make_shared<engine::SpriteLibrary>();
     using S = ShapeRenderer::Shape;
     for (const SkinVariant& v : SkinVariants()) {
-        library->Add("Leg", v.label, Sprite(S::Capsule, {0.2f, 0.75f}, v.trousers));
+        library->Add("Leg", v.label, Sprite(S::Capsule, {0.2f, 0.68f}, v.trousers));
         library->Add("Torso", v.label, Sprite(S::Capsule, {0.56f, 0.95f}, v.jacket));
         library->Add("Belt", v.label, Sprite(S::Rectangle, {0.52f, 0.08f}, v.belt));
         library->Add("Head", v.label, Sprite(S::Circle, {0.52f, 0.52f}, v.skin));
         library->Add("Eye", v.label, Sprite(S::Circle, {0.08f, 0.08f}, "#1d1d1d"));
         library->Add("Hat Brim", v.label, Sprite(S::Rectangle, v.brimSize, v.hat));
         library->Add("Hat", v.label, Sprite(S::Rectangle, v.hatSize, v.hat));
-        library->Add("Arm", v.label, Sprite(S::Capsule, {0.5f, 0.16f}, v.jacket));
-        library->Add("Hand", v.label, Sprite(S::Circle, {0.16f, 0.16f}, v.skin));
+        library->Add("Arm", v.label, Sprite(S::Capsule, {0.3f, 0.16f}, v.jacket));
+        library->Add("Hand", v.label, Sprite(S::Circle, {0.15f, 0.15f}, v.skin));
     }
     return library;
 }
 
-// A body part: a shape of its own, shown by a resolver of its category.
-SceneObject* BodyPart(SceneObject& parent, const std::string& name, const std::string& category,
-                      glm::vec2 position, int order,
-                      const std::shared_ptr<const engine::SpriteLibrary>& library, const char* label) {
-    SceneObject* part = Child(parent, name, position);
-    part->AddComponent<ShapeRenderer>()->sortingOrder = order;
-    auto* resolver = part->AddComponent<engine::SpriteResolver>();
-    resolver->library = library;
-    resolver->SetCategoryAndLabel(category, label);
-    return part;
+// Which category of the library shows each named part of the rigged look.
+const char* CategoryOf(const std::string& part) {
+    static const std::pair<const char*, const char*> categories[] = {
+        {"Trouser", "Leg"},
+        {"Torso", "Torso"},
+        {"Belt", "Belt"},
+        {"Face", "Head"},
+        {"Eye", "Eye"},
+        {"Hat Brim", "Hat Brim"},
+        {"Hat", "Hat"},
+        {"Sleeve", "Arm"},
+        {"Cuff", "Arm"},
+        {"Back Arm Hand", "Hand"},
+        {"Front Arm Hand", "Hand"},
+    };
+    for (const auto& [name, category] : categories) {
+        if (part == name) return category;
+    }
+    return nullptr;
 }
 
-// The duelist's body as a skin: its root animates it inside the character that holds it.
-void BuildSkin(SceneObject& root, const char* label) {
-    const auto library = engine::SpriteLibrary::Find("Duelist");
-    SceneObject* visual = Child(root, "Visual");
-    BodyPart(*visual, "Back Leg", "Leg", {-0.12f, -0.55f}, 3, library, label);
-    BodyPart(*visual, "Front Leg", "Leg", {0.12f, -0.55f}, 5, library, label);
-    BodyPart(*visual, "Torso", "Torso", {0.0f, -0.02f}, 4, library, label);
-    BodyPart(*visual, "Belt", "Belt", {0.0f, -0.33f}, 5, library, label);
-    SceneObject* face = BodyPart(*visual, "Face", "Head", {0.0f, 0.62f}, 6, library, label);
-    BodyPart(*face, "Eye", "Eye", {0.12f, 0.04f}, 7, library, label);
-    BodyPart(*face, "Hat Brim", "Hat Brim", {0.04f, 0.2f}, 8, library, label);
-    BodyPart(*face, "Hat", "Hat", {0.0f, 0.32f}, 8, library, label);
-    SceneObject* shoulder = Child(*visual, "Shoulder", {0.02f, 0.2f});
-    BodyPart(*shoulder, "Arm", "Arm", {0.22f, 0.0f}, 9, library, label);
-    SceneObject* hand = BodyPart(*shoulder, "Hand", "Hand", {0.45f, 0.0f}, 11, library, label);
+// Every drawn part below `o` shows its category's sprite of the label.
+void Resolve(SceneObject& o, const std::shared_ptr<const engine::SpriteLibrary>& library, const char* label) {
+    const char* category = CategoryOf(o.Name());
+    if (category && o.GetComponent<ShapeRenderer>()) {
+        auto* resolver = o.AddComponent<engine::SpriteResolver>();
+        resolver->library = library;
+        resolver->SetCategoryAndLabel(category, label);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i)
+        Resolve(*o.Child(i), library, label);
+}
 
-    AnimateLook(root, *visual, *shoulder, *hand);
+// The duelist's body as a skin: the rigged look on the skin's root, which animates it inside the
+// character that holds it.
+void BuildSkin(SceneObject& root, const SkinVariant& v) {
+    BuildRiggedLook(root, {v.jacket, v.trousers, v.hat});
+    Resolve(root, engine::SpriteLibrary::Find("Duelist"), v.label);
 }
 
 }  // namespace
@@ -98,9 +108,8 @@ void BuildSkin(SceneObject& root, const char* label) {
 void RegisterSkinTemplates() {
     engine::SpriteLibrary::Register("Duelist", DuelistLibrary());
     for (const SkinVariant& v : SkinVariants()) {
-        const char* label = v.label;
-        engine::Templates::Register(std::string("Duelist Skin ") + label,
-                                    [label](SceneObject& root) { BuildSkin(root, label); });
+        engine::Templates::Register(std::string("Duelist Skin ") + v.label,
+                                    [&v](SceneObject& root) { BuildSkin(root, v); });
     }
 }
 

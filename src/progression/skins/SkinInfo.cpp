@@ -7,6 +7,7 @@
 #include "app/RoutineExecuter.h"
 #include "combat/PlayerAnimationBase.h"
 #include "combat/PlayerController.h"
+#include "combat/weapons/WeaponModelBase.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
@@ -21,6 +22,20 @@ struct Placement {
     glm::vec3 scale;
     std::shared_ptr<SkinStyleAsset> style;
 };
+
+// The skin is the character's one body: a look its template brings for a character made without a skin
+// goes (hidden at once, so it is never drawn beside the skin); a weapon model it holds stays with the
+// character.
+void DropOtherLooks(PlayerController& player, PlayerAnimationBase& skin) {
+    for (PlayerAnimationBase* other : player.Owner().GetComponentsInChildren<PlayerAnimationBase>(true)) {
+        if (other == &skin) continue;
+        engine::SceneObject& look = other->Owner();
+        if (WeaponModelBase* model = other->CurrentWeaponModel(); model && model->Owner().IsChildOf(look))
+            model->Owner().SetParent(&player.Owner(), false);
+        look.SetActive(false);
+        engine::Engine::Destroy(look);
+    }
+}
 
 // The instantiation completes on a later frame, as an asynchronous one does; the character may be
 // gone by then.
@@ -41,6 +56,7 @@ engine::Routine PlaceSkin(engine::Ref<PlayerController> player, Placement p,
         if (root) engine::Engine::Destroy(root);
         co_return;
     }
+    DropOtherLooks(*player, *animation);
     root->SetLocalPosition(p.position);
     root->SetLocalRotation(p.rotation.z);  // a 2D body turns about z only
     root->SetLocalScale(p.scale);
