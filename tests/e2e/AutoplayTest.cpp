@@ -61,6 +61,15 @@ TEST_F(AutoplayTest, PlaysBountiesThroughTheScreensAndASecondRunGoesOn) {
                             line.find(" left ") != std::string::npos;
         EXPECT_TRUE(played) << line;
     }
+    // A win books its bounty's XP as unclaimed; the XP itself waits for the player's claim.
+    long unclaimed = 0;
+    for (const std::string& line : first) {
+        const long now = std::stol(Field(line, "unclaimed"));
+        const bool won = line.find(" won ") != std::string::npos;
+        EXPECT_TRUE(won ? now > unclaimed : now == unclaimed) << line;
+        EXPECT_EQ(Field(line, "xp"), "1") << line;
+        unclaimed = now;
+    }
     const std::string moneyAfterFirst = Field(first.back(), "money");
     const size_t completedAfterFirst = Completed();
 

@@ -28,6 +28,8 @@
 #include "platform/services/RewardedAdOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/bounty/BountyAsset.h"
 #include "progression/bounty/BountyManager.h"
@@ -146,13 +148,21 @@ void Autoplay::PictureWhenUp(const char* what, bool up, int frames) {
     if (count == frames && picture) picture(fmt::format("{:02}-{:02}-{}", played + 1, ++pictures_, what));
 }
 
+// A person presses only what they can see: a button still under something in front of it (the loading
+// cover fading out over the first menu) waits.
 bool Autoplay::Press(engine::Button* button, const char* what) {
     if (!button || !button->IsInteractable() || !button->Owner().ActiveInHierarchy()) return false;
-    if (picture) picture(fmt::format("{:02}-{:02}-{}", played + 1, ++pictures_, what));
     auto* rect = button->Owner().GetComponent<engine::RectTransform>();
     if (!rect) return false;
     const auto corners = rect->GetWorldCorners();
-    pressAt_ = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    const glm::vec2 at = glm::vec2(corners[0] + corners[2]) * 0.5f;
+    if (const engine::EventSystem* events = engine::EventSystem::Current()) {
+        const std::vector<engine::RaycastResult> hits = events->RaycastAll(at);
+        const engine::SceneObject* front = hits.empty() ? nullptr : hits.front().object.Get();
+        if (!front || (front != &button->Owner() && !front->IsChildOf(button->Owner()))) return false;
+    }
+    if (picture) picture(fmt::format("{:02}-{:02}-{}", played + 1, ++pictures_, what));
+    pressAt_ = at;
     Inject(engine::InputEvent::Type::FingerDown, pressAt_);
     pressedFrames_ = 1;
     return true;
@@ -201,6 +211,12 @@ void Autoplay::Tick() {
         return;
     }
     inMatch_ = true;
+    // A revive's video that has paid is closed before anything else: left up, it would cover the fight
+    // and the next revive dialog.
+    if (auto* video = Find(video_); video && video->Rewarded()) {
+        Press(video->CloseButton(), "video");
+        return;
+    }
     if (match->CurrentBounty) {
         outcome_.world = match->CurrentBounty->World;
         outcome_.bounty = match->CurrentBounty->Index;
@@ -289,17 +305,18 @@ void Autoplay::Report() {
     XP::XPManager::Instance().Load(
         [this, how, outcome, unreadable](std::shared_ptr<XP::XPSaver::SaveData_v1> record) {
             if (!record) return;
+            // A win books the bounty's XP as unclaimed; the XP itself grows only when the player claims.
             const int64_t xp = record->xp;
+            const int64_t unclaimed = record->unclaimedXP;
             const int64_t fame = record->fame;
             BountyManager::Instance().GetRemaningTries(
-                [this, how, outcome, xp, fame](int32_t tries) {
+                [this, how, outcome, xp, unclaimed, fame](int32_t tries) {
                     if (!print) return;
                     print(fmt::format(
-                        "bounty {:>3}  world {}  bounty {:>2}  {:<4}  time {:7.2f} s  money {}  gems {}  xp "
-                        "{}  "
-                        "fame {}  tries {}  skill {:.2f}",
+                        "bounty {:>3}  world {}  bounty {:>2}  {:<4}  time {:7.2f} s  money {}  gems {}  "
+                        "xp {}  unclaimed {}  fame {}  tries {}  skill {:.2f}",
                         played, outcome.world, outcome.bounty, how, outcome.time, UserInfo::Money().get_str(),
-                        UserInfo::Gems().get_str(), xp, fame, tries, outcome.skill));
+                        UserInfo::Gems().get_str(), xp, unclaimed, fame, tries, outcome.skill));
                 },
                 unreadable("bounty"));
         },
