@@ -1,9 +1,10 @@
 // Shows one look of the match HUD in the window and saves a picture of it, including the HUDs that no
 // level plays yet:
 //
-//   hud_view --show banner|duel|ability|coins|icons|several|clock [--size WxH] [--screenshot PATH]
+//   hud_view --show banner|duel|top|ability|coins|icons|several|clock [--size WxH] [--screenshot PATH]
 //
-// banner: the bounty's banner during the countdown; duel: the bounty fight; ability: the ability bar
+// banner: the bounty's banner during the countdown; duel: the bounty fight; top: the enemy on its top
+// platform while the player reloads; ability: the ability bar
 // with a combo running; coins: coins flying to the counter; icons: damage numbers with and without an
 // icon; several: the HUD of a fight against several enemies; clock: the HUD of a fight against the
 // clock with the weapon bar. Without --screenshot the window stays open until it is closed, e.g.
@@ -128,6 +129,19 @@ void ShowDuel() {
     Run(3);
 }
 
+// The enemy on its top platform (its bar by the top strip) and the player half-way through a reload.
+void ShowTop() {
+    GameManagerBounty& match = BountyFight();
+    for (int hop = 0; hop < 2; ++hop) {
+        match.CurrentEnemy->Up();
+        Run(40);
+    }
+    WeaponBase& weapon = *match.Player->Weapon();
+    weapon.currentBullets = 0;
+    weapon.Reload();
+    Run(static_cast<int>(30.0f * weapon.InfoBase->reloadTime));
+}
+
 void ShowAbility() {
     GameManagerBounty& match = BountyFight();
     static Abilities::DamageMultiplierAbilityInfo info;
@@ -239,7 +253,7 @@ void ShowClock() {
 
 const std::map<std::string, std::function<void()>> kLooks = {
     {"banner", ShowBanner}, {"duel", ShowDuel},       {"ability", ShowAbility}, {"coins", ShowCoins},
-    {"icons", ShowIcons},   {"several", ShowSeveral}, {"clock", ShowClock},
+    {"icons", ShowIcons},   {"several", ShowSeveral}, {"clock", ShowClock},     {"top", ShowTop},
 };
 
 }  // namespace
@@ -259,9 +273,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         } else {
-            std::fprintf(stderr,
-                         "usage: hud_view --show banner|duel|ability|coins|icons|several|clock [--size WxH] "
-                         "[--screenshot PATH]\n");
+            std::fprintf(
+                stderr,
+                "usage: hud_view --show banner|duel|top|ability|coins|icons|several|clock [--size WxH] "
+                "[--screenshot PATH]\n");
             return 1;
         }
     }

@@ -8,6 +8,7 @@
 
 #include "MatchTestSupport.h"
 #include "app/CustomMath.h"
+#include "combat/PlatformManager.h"
 #include "combat/PlayerController.h"
 #include "combat/abilities/DamageMultiplierAbility.h"
 #include "combat/ai/CharacterAI.h"
@@ -31,9 +32,11 @@
 #include "match/hud/TargetUI.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerSurvival.h"
+#include "match/pause/PauseMenu.h"
 #include "match/revive/ReviveScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ObjectPool.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -183,6 +186,47 @@ TEST_F(HudTest, AmmunitionIconsReloadBarAndRing) {
     weapon.OnBulletShot.Invoke({1.0f, 0.0f});
     EXPECT_FLOAT_EQ(ammo.bulletsBar->value, static_cast<float>(rifleInfo->capacity - 1))
         << "the pistol no longer drives the indicator";
+}
+
+// Where the pieces lie on the screen, at both sizes: the reload ring beside the player's character, and
+// the health bar of an enemy on its top platform clear of the top strip (coins, name, pause button).
+TEST_F(HudTest, TheRingStaysByThePlayerAndATopBarClearsTheTopStrip) {
+    GameManagerBounty& match = Fight();
+    for (int hop = 0; hop < 2; ++hop) {
+        match.CurrentEnemy->Up();
+        Frames(40);
+    }
+    ASSERT_EQ(match.CurrentEnemy->CurrentPlatform(), match.CurrentEnemy->Platforms()->Top());
+    WeaponBase& weapon = *match.Player->Weapon();
+    weapon.currentBullets = 0;
+    weapon.Reload();
+    struct Box {
+        glm::vec2 lo, hi;
+        bool Overlaps(const Box& o) const {
+            return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y;
+        }
+    };
+    auto box = [](const engine::SceneObject& o) {
+        const auto c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return Box{glm::min(glm::vec2(c[0]), glm::vec2(c[2])), glm::max(glm::vec2(c[0]), glm::vec2(c[2]))};
+    };
+    auto* pause = engine::Engine::FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(pause && pause->pauseButton);
+    for (const glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080)}) {
+        SCOPED_TRACE(size.x);
+        engine::Screen::SetSize(size.x, size.y);
+        Frames(3);
+        const Box ring = box(hud->reloadIndicator->Owner());
+        const glm::vec2 player = engine::Camera::Main()->WorldToScreenPoint(match.Player->Owner().Position());
+        const glm::vec2 ringSize = ring.hi - ring.lo;
+        EXPECT_LT(glm::distance((ring.lo + ring.hi) * 0.5f, player), 1.5f * ringSize.x)
+            << "beside the player";
+        const Box bar = box(hud->m_enemyTarget->Owner());
+        for (const engine::SceneObject* top :
+             {&pause->pauseButton->Owner(), &hud->nameLoc->Owner(), &hud->currentCoins->Owner()})
+            EXPECT_FALSE(bar.Overlaps(box(*top))) << top->Name();
+    }
+    engine::Screen::SetSize(1280, 720);
 }
 
 // Each hit of a player's bullet shows one number at the contact point for half a second of game time:

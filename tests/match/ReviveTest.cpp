@@ -11,8 +11,10 @@
 #include "app/services/AdsManager.h"
 #include "combat/PlayerController.h"
 #include "combat/ai/CharacterAI.h"
+#include "match/hud/HUDManager.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "match/managers/GameManagerBounty.h"
+#include "match/pause/PauseMenu.h"
 #include "match/revive/ReviveScreen.h"
 #include "match/revive/RevivesManager.h"
 #include "persistence/SaversTest.h"
@@ -25,6 +27,8 @@
 #include "platform/services/RewardedAdOverlay.h"
 #include "platform/services/RewardedAds.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/bounty/BountyManager.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "ui/ConfirmationMenu.h"
@@ -310,6 +314,58 @@ TEST_F(ReviveTest, OneMatchOffersFreeThenTwoVideosThenRisingGems) {
     screen->Refuse();
     ASSERT_TRUE(match.AlreadyCompleted());
     EXPECT_EQ(Counters(), "0/0/0/0 since 4") << "the match's end resets the match counters";
+}
+
+// The dialog with the video and the gems offers keeps its buttons apart, inside its card, and its shade
+// lies over the pause button.
+TEST_F(ReviveTest, TheDialogKeepsItsButtonsApartAndCoversThePauseButton) {
+    WriteScript("ads.json", R"({"headlessFrames": 20})");
+    engine::SceneObject::Create("Ads")->AddComponent<AdsManager>();
+    SetGems(0);
+    GameManagerBounty& match = Fight();
+    Die(match);
+    Click(*screen->freeBtn);
+    Frames(60);
+    Die(match);
+    ASSERT_EQ(Shown(), "ad,not enough");
+    Frames(30);  // every piece at rest
+
+    struct Box {
+        const char* name;
+        glm::vec2 lo, hi;
+    };
+    auto box = [](const char* name, const engine::SceneObject& o) {
+        const auto c = o.GetComponent<engine::RectTransform>()->GetWorldCorners();
+        return Box{name, glm::min(glm::vec2(c[0]), glm::vec2(c[2])),
+                   glm::max(glm::vec2(c[0]), glm::vec2(c[2]))};
+    };
+    const engine::SceneObject& ad = screen->adBtn->Owner();
+    ASSERT_TRUE(ad.Parent());
+    const Box card = box("card", *ad.Parent());
+    const Box buttons[] = {box("video", ad), box("not enough gems", screen->notEnoughGemsBtnAnim->Owner()),
+                           box("no thanks", screen->dialog->m_cancelButton->Owner())};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        const Box& a = buttons[i];
+        SCOPED_TRACE(a.name);
+        EXPECT_TRUE(a.lo.x >= card.lo.x && a.lo.y >= card.lo.y && a.hi.x <= card.hi.x && a.hi.y <= card.hi.y);
+        for (size_t j = i + 1; j < std::size(buttons); ++j) {
+            const Box& b = buttons[j];
+            EXPECT_TRUE(a.hi.x <= b.lo.x || b.hi.x <= a.lo.x || a.hi.y <= b.lo.y || b.hi.y <= a.lo.y)
+                << "overlaps " << b.name;
+        }
+    }
+
+    // The pause button is drawn over the fight's HUD but under the dialog's shade.
+    auto* pause = engine::Engine::FindObjectOfType<PauseMenu>();
+    ASSERT_TRUE(pause && pause->pauseButton);
+    auto order = [](const engine::SceneObject& o) {
+        const auto* canvas = o.GetComponentInParent<engine::Canvas>();
+        return canvas ? canvas->EffectiveSortingOrder() : -1000;
+    };
+    const int button = order(pause->pauseButton->Owner());
+    EXPECT_LT(button, order(screen->dialog->Owner()));
+    ASSERT_TRUE(HUDManager::InstanceBase());
+    EXPECT_GT(button, order(HUDManager::InstanceBase()->Owner()));
 }
 
 // What goes wrong never leaves the player waiting, and changes no counter and no balance: the save

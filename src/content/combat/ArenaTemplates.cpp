@@ -11,8 +11,8 @@
 #include "content/combat/CombatContent.h"
 #include "content/combat/GameLayers.h"
 #include "content/combat/ShapeBuilder.h"
-#include "match/spawning/CharacterSpawner.h"
 #include "match/environment/EnvironmentManager.h"
+#include "match/spawning/CharacterSpawner.h"
 #include "platform/core/Templates.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/LayerMask.h"
@@ -69,7 +69,8 @@ void AddBackdrop(SceneObject& root) {
         Part(*back, "Star " + std::to_string(i), ShapeRenderer::Shape::Circle,
              glm::vec2(i % 3 == 0 ? 0.09f : 0.06f), "#c9d4e8", -32, stars[i]);
     }
-    Part(*back, "Moon", ShapeRenderer::Shape::Circle, {1.6f, 1.6f}, "#e8e2c8", -31, {-2.5f, 4.0f});
+    Part(*back, "Moon", ShapeRenderer::Shape::Circle, {1.6f, 1.6f}, "#e8e2c8", -31,
+         {-3.6f, 2.7f});  // under the HUD's top strip
     const struct {
         float x, y, d;
         const char* color;
@@ -83,10 +84,11 @@ void AddBackdrop(SceneObject& root) {
     }
     Part(*back, "Ground", ShapeRenderer::Shape::Rectangle, {kGroundWidth, 1.2f}, "#2e2a24", -25,
          {0.0f, -kViewHalfHeight + 0.3f});
-    Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {kGroundWidth, 0.08f}, "#4a4035",
-         -24, {0.0f, -kViewHalfHeight + 0.9f});
+    Part(*back, "Ground Edge", ShapeRenderer::Shape::Rectangle, {kGroundWidth, 0.08f}, "#4a4035", -24,
+         {0.0f, -kViewHalfHeight + 0.9f});
     // Nothing of it moves: it is drawn once into a kept picture.
-    for (ShapeRenderer* shape : back->GetComponentsInChildren<ShapeRenderer>()) shape->cached = true;
+    for (ShapeRenderer* shape : back->GetComponentsInChildren<ShapeRenderer>())
+        shape->cached = true;
 }
 
 // A wall just outside the view: bullets that miss end on it.

@@ -2,7 +2,10 @@
 // characters, the enemy's name, the coin counter, the countdown bar, the ammunition (icons or bar) with
 // its reload bar, the reload ring, the hit flash, the damage numbers and touch markers with their
 // pooled templates, the screen effect's volume and the revive dialog.
+#include <cmath>
+
 #include <fmt/format.h>
+#include <glm/glm.hpp>
 
 #include "content/match/MatchContent.h"
 #include "content/ui/MenuLook.h"
@@ -128,21 +131,32 @@ void BuildAmmunition(SceneObject& hud, HUDManagerBasic& manager) {
     manager.m_bulletsUI = ammo;
 }
 
+// The reload ring beside the player's character, at its back: a round track that fills as the weapon
+// reloads, the rounds coming back one by one around its middle like a cylinder's chambers.
 void BuildReloadRing(SceneObject& root, HUDManager& manager) {
-    engine::RectTransform* ring = Element(root, "Reload Ring", {{0, 0}, {0, 0}, {640, 170}, {110, 110}});
+    engine::RectTransform* ring = Element(root, "Reload Ring", Place::Centre({120, 120}));
     auto* indicator = ring->Owner().AddComponent<ReloadingIndicator>();
-    Panel(ring->Owner(), "Track", Place::Fill(), kTrack);
-    engine::Image* progress = Panel(ring->Owner(), "Progress", Place::Fill(8), kAmmo);
+    auto* connector = ring->Owner().AddComponent<UITransformConnector>();
+    connector->offset3D = {-1.15f, 0.1f, 0.0f};
+    connector->onUpdate = true;
+    auto round = [](engine::Image* image) {
+        image->outline = engine::Image::Outline::Ellipse;
+        image->raycastTarget = false;
+        return image;
+    };
+    round(Panel(ring->Owner(), "Track", Place::Fill(), kTrack));
+    engine::Image* progress = round(Panel(ring->Owner(), "Progress", Place::Fill(8), kAmmo));
     progress->type = engine::Image::Type::Filled;
     progress->fillMethod = engine::Image::FillMethod::Radial360;
     progress->fillOrigin = 2;
     progress->fillAmount = 0.0f;
     indicator->progress = progress;
-    Panel(ring->Owner(), "Hole", Place::Fill(26), Color::FromHex("#141c27"));
+    round(Panel(ring->Owner(), "Hole", Place::Fill(24), Color::FromHex("#141c27")));
     for (int i = 0; i < 6; ++i) {
+        const float angle = glm::radians(90.0f - 60.0f * static_cast<float>(i));
         engine::Image* dot =
-            Panel(ring->Owner(), fmt::format("Round {}", i),
-                  Place::Centre({14, 14}, {-35.0f + 14.0f * static_cast<float>(i), 0}), kAmmo);
+            round(Panel(ring->Owner(), fmt::format("Round {}", i),
+                        Place::Centre({13, 13}, {20.0f * std::cos(angle), 20.0f * std::sin(angle)}), kAmmo));
         indicator->bullets.emplace_back(AddShowHide(dot->Owner(), false));
     }
     indicator->anim = AddShowHide(ring->Owner(), false);
@@ -371,7 +385,7 @@ void BuildHudTop(SceneObject& root, HUDManagerBasic& manager) {
 }
 
 engine::Label* TopTitle(SceneObject& hud, const char* name, float y, float size, Color color) {
-    engine::Label* label = Text(hud, name, {{0.5f, 1}, {0.5f, 1}, {0, y}, {900, size + 16}}, "", size, color);
+    engine::Label* label = Text(hud, name, {{0.5f, 1}, {0.5f, 1}, {0, y}, {640, size + 16}}, "", size, color);
     label->bold = true;
     Outline(*label);
     return label;
@@ -382,14 +396,17 @@ void BuildMinionsOnTimeHud(SceneObject& root);
 
 }  // namespace
 
+// The top strip keeps to the middle, between the two stacks, so that a health bar over a character on
+// a top platform never lies under it: the coins left of the enemy's name, the pause button (in the pause
+// menu) right of it.
 void BuildMatchHud(SceneObject& root) {
     auto& manager = HudRoot<HUDManagerSurvival>(root);
     SceneObject& hud = BuildBasicHud(root, manager);
     engine::Label* name = TopTitle(hud, "Enemy Name", -60, 54, kText);
     Localize(*name, "enemy.unknown");
     manager.nameLoc = name;
-    engine::Label* coins = Text(hud, "Coins", {{0, 1}, {0, 1}, {60, -60}, {300, 60}, {0, 0.5f}}, "$0", 44,
-                                kAmmo, engine::Label::Alignment::MiddleLeft);
+    engine::Label* coins = Text(hud, "Coins", {{0.5f, 1}, {0.5f, 1}, {-410, -60}, {160, 60}}, "$0", 44, kAmmo,
+                                engine::Label::Alignment::MiddleRight);
     coins->bold = true;
     Outline(*coins);
     manager.currentCoins = coins;

@@ -50,8 +50,14 @@ void BuildPauseMenu(SceneObject& root) {
     canvas->sortingOrder = 20;
     root.AddComponent<engine::RectTransform>();
 
-    engine::Button* pause = TextButton(root, "Pause Button", {{1, 1}, {1, 1}, {-90, -90}, {120, 120}}, "II",
-                                       Color::FromHex("#2b3a4a"), {});
+    // Right of the enemy's name, clear of the stacks below it (see the match HUD's top strip).
+    engine::Button* pause = TextButton(root, "Pause Button", {{0.5f, 1}, {0.5f, 1}, {370, -70}, {100, 100}},
+                                       "II", Color::FromHex("#2b3a4a"), {});
+    // Drawn and hit over the HUD but under the revive dialog, whose shade covers it; the menu itself
+    // stays over everything.
+    auto* buttonLayer = pause->Owner().AddComponent<engine::Canvas>();
+    buttonLayer->overrideSorting = true;
+    buttonLayer->sortingOrder = 12;
     UIAnimator* buttonFade = Fade(pause->Owner(), 0.2f);
 
     engine::Image* shade = Panel(root, "Menu", Place::Fill(), Color{0, 0, 0, 0.6f});

@@ -28,7 +28,7 @@ const Color kRefuse = Color::FromHex("#6b3a35");
 engine::Button* Offer(SceneObject& card, const std::string& name, const std::string& id,
                       const std::string& english, Color color, UIAnimator*& animator) {
     engine::Button* button =
-        LocalButton(card, name, Place::Centre({620, 120}, {0, -20}), id, english, color, 40);
+        LocalButton(card, name, Place::Centre({620, 120}, {0, 45}), id, english, color, 40);
     animator = AddShowHide(button->Owner(), false);
     return button;
 }
@@ -39,15 +39,18 @@ void BuildReviveScreen(SceneObject& root) {
     SceneObject* object = &Element(root, "Revive Screen", Place::Fill())->Owner();
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
-    canvas->sortingOrder = 15;  // over the HUD, under the pause menu
+    canvas->overrideSorting = true;  // nested in the HUD's canvas, it keeps an order of its own
+    canvas->sortingOrder = 15;       // over the HUD and the pause button, under the pause menu
 
     engine::Image* shade = Panel(*object, "Dialog", Place::Fill(), Color{0, 0, 0, 0.55f});
     SceneObject& dialogObject = shade->Owner();
-    engine::Image* card = Panel(dialogObject, "Card", Place::Centre({820, 600}), kPanel);
+    // Title, subtitle, the offer slot, the gems slot under it and the refusal at the bottom, each clear
+    // of the next.
+    engine::Image* card = Panel(dialogObject, "Card", Place::Centre({820, 660}), kPanel);
     UIAnimator* dialogAnim =
         AddShowHide(dialogObject, false, card->Owner().GetComponent<engine::RectTransform>(), 0.85f);
-    LocalText(card->Owner(), "Title", Place::Centre({760, 100}, {0, 210}), "revive.title", "Revive?", 72);
-    LocalText(card->Owner(), "Subtitle", Place::Centre({760, 70}, {0, 125}), "revive.subtitle",
+    LocalText(card->Owner(), "Title", Place::Centre({760, 100}, {0, 240}), "revive.title", "Revive?", 72);
+    LocalText(card->Owner(), "Subtitle", Place::Centre({760, 70}, {0, 160}), "revive.subtitle",
               "Get back into the fight with full health", 32, kMuted);
 
     auto* screen = object->AddComponent<ReviveScreen>();
@@ -57,7 +60,7 @@ void BuildReviveScreen(SceneObject& root) {
     screen->adBtn = Offer(card->Owner(), "Watch Ad", "revive.ad", "Watch a video", kAd, anim);
     screen->adBtnAnim = anim;
     // With the video offered, the gems offer sits under it.
-    engine::Button* gems = LocalButton(card->Owner(), "Gems", Place::Centre({620, 120}, {0, -160}),
+    engine::Button* gems = LocalButton(card->Owner(), "Gems", Place::Centre({620, 120}, {0, -95}),
                                        "revive.gems", "Revive for gems", kGems, 36);
     screen->gemsBtnAnim = AddShowHide(gems->Owner(), false);
     if (auto* label = gems->Owner().GetComponentInChildren<engine::Label>()) {
@@ -69,13 +72,13 @@ void BuildReviveScreen(SceneObject& root) {
     loader->selectable = gems;
     screen->gemsBtn = loader;
     engine::Button* noGems =
-        LocalButton(card->Owner(), "Not Enough Gems", Place::Centre({620, 120}, {0, -160}), "revive.no_gems",
+        LocalButton(card->Owner(), "Not Enough Gems", Place::Centre({620, 120}, {0, -95}), "revive.no_gems",
                     "Not enough gems", kNoGems, 36);
     noGems->SetInteractable(false);
     screen->notEnoughGemsBtnAnim = AddShowHide(noGems->Owner(), false);
 
     engine::Button* refuse =
-        LocalButton(card->Owner(), "No Thanks", {{0.5f, 0}, {0.5f, 0}, {0, 60}, {360, 80}}, "revive.refuse",
+        LocalButton(card->Owner(), "No Thanks", {{0.5f, 0}, {0.5f, 0}, {0, 70}, {360, 80}}, "revive.refuse",
                     "No thanks", kRefuse, 30);
     auto* dialog = AddMenu<ConfirmationMenu>(dialogObject, "revive", dialogAnim);
     dialog->m_cancelButton = refuse;

@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "ui/UIAnimator.h"
+#include "ui/connectors/UITransformConnector.h"
 
 void ReloadingIndicator::OnCreated() {
     if (!anim) return;
@@ -31,6 +32,9 @@ void ReloadingIndicator::Setup(PlayerController& player) {
     bulletDelay_ = bullets.empty() ? reloadTime : reloadTime / static_cast<float>(bullets.size());
     engine::Ref<ReloadingIndicator> self(this);
     std::shared_ptr<WeaponInfoBase> info = weapon->InfoBase;
+    // A ring laid out to follow its character follows the player.
+    if (auto* connector = Owner().GetComponent<UITransformConnector>())
+        connector->connectTo = &player.Owner();
     weapon->OnReload.Subscribe(*this, [self, info](bool started) {
         if (!self || !started) return;
         if (self->show_) self->StopRoutine(self->show_);

@@ -48,10 +48,32 @@ void DrawRadial(IRenderer& r, const std::array<glm::vec3, 4>& c, float amount, i
         r.FillPolygon(tri, 3, color);
     }
 }
+// The ellipse inside the rectangle, whole or its share swept from the origin, as a fan of triangles
+// from the centre.
+void DrawEllipse(IRenderer& r, const std::array<glm::vec3, 4>& c, float amount, int origin, bool clockwise,
+                 Color color) {
+    constexpr int kSegments = 48;
+    const float start = (-0.5f + 0.5f * static_cast<float>(((origin % 4) + 4) % 4)) * kPi;
+    const float sweep = 2.0f * kPi * amount * (clockwise ? -1.0f : 1.0f);
+    const int steps = std::max(1, static_cast<int>(std::ceil(kSegments * amount)));
+    const glm::vec2 centre = At(c, 0.5f, 0.5f);
+    auto point = [&](int i) {
+        const float angle = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        return At(c, 0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle));
+    };
+    glm::vec2 previous = point(0);
+    for (int i = 1; i <= steps; ++i) {
+        const glm::vec2 next = point(i);
+        const glm::vec2 tri[3] = {centre, previous, next};
+        r.FillPolygon(tri, 3, color);
+        previous = next;
+    }
+}
 }  // namespace
 
 void Image::DrawSprite(IRenderer& renderer, const std::array<glm::vec3, 4>& c, Color color) const {
-    const glm::vec2 lo = glm::min(glm::vec2(c[0]), glm::vec2(c[2])), hi = glm::max(glm::vec2(c[0]), glm::vec2(c[2]));
+    const glm::vec2 lo = glm::min(glm::vec2(c[0]), glm::vec2(c[2])),
+                    hi = glm::max(glm::vec2(c[0]), glm::vec2(c[2]));
     const glm::vec2 box = hi - lo;
     if (box.x <= 0 || box.y <= 0) return;
     TextStyle style{box.y * 0.8f, true, false};
@@ -75,6 +97,10 @@ void Image::DrawShape(IRenderer& renderer, Color color, glm::vec2 offset, bool) 
     }
     const float amount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
     if (amount <= 0.0f) return;
+    if (outline == Outline::Ellipse) {
+        DrawEllipse(renderer, c, amount, fillOrigin, fillClockwise, color);
+        return;
+    }
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (amount < 1.0f) {
         if (fillMethod == FillMethod::Radial360) {

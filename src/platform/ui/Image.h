@@ -18,6 +18,8 @@ class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+    // An ellipse fills the ellipse inside the rectangle (rings, dots), whole or with a radial fill.
+    enum class Outline { Rectangle = 0, Ellipse = 1 };
     // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial360: 0 bottom,
     // 1 right, 2 top, 3 left.
     Type type = Type::Simple;
@@ -26,6 +28,7 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;  // Radial360
     Sprite sprite;
+    Outline outline = Outline::Rectangle;
 
 protected:
     void DrawShape(IRenderer& renderer, Color color, glm::vec2 offset, bool shadow) override;

@@ -77,10 +77,12 @@ TEST_F(GraphicDrawingTest, LabelsWrapAtSpacesAndAlignTheirLines) {
 }
 
 TEST_F(GraphicDrawingTest, FillsCoverTheirShareAndShadowsAndGroupsChangeTheColour) {
-    auto areaOf = [&](engine::Image::FillMethod method, float amount) {
+    auto areaOf = [&](engine::Image::FillMethod method, float amount,
+                      engine::Image::Outline outline = engine::Image::Outline::Rectangle) {
         engine::Engine::Reset();
         SetUp();
         engine::Image* image = AddImage(*root, "image", {0, 0}, {200, 100});
+        image->outline = outline;
         image->type = engine::Image::Type::Filled;
         image->fillMethod = method;
         image->fillAmount = amount;
@@ -100,6 +102,9 @@ TEST_F(GraphicDrawingTest, FillsCoverTheirShareAndShadowsAndGroupsChangeTheColou
         SCOPED_TRACE(amount);
         EXPECT_NEAR(areaOf(engine::Image::FillMethod::Horizontal, amount), amount, 1e-4f);
         EXPECT_NEAR(areaOf(engine::Image::FillMethod::Radial360, amount), amount, 1e-4f);
+        // An ellipse covers its share of the ellipse inside the rectangle (a quarter of pi of it).
+        EXPECT_NEAR(areaOf(engine::Image::FillMethod::Radial360, amount, engine::Image::Outline::Ellipse),
+                    amount * 0.785398f, 0.005f);
     }
 
     engine::Image* image = AddImage(*root, "shaded", {0, 0}, {100, 100});
