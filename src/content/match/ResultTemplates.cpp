@@ -4,6 +4,7 @@
 #include "content/match/MatchContent.h"
 #include "content/ui/MenuLook.h"
 #include "match/results/AfterGameScreenBounty.h"
+#include "match/results/AfterGameScreenSurvival.h"
 #include "match/results/TriggeredAnimator.h"
 #include "match/results/UnlockFameScreen.h"
 #include "match/results/UnlockGemsScreen.h"
@@ -87,14 +88,12 @@ UnlockFameScreen* BuildFame(SceneObject& root) {
     return screen;
 }
 
-UnlockMoneyScreen* BuildMoney(SceneObject& root) {
+UnlockMoneyScreen* BuildMoney(SceneObject& root, const char* titleId, const char* title) {
     SceneObject* cardObject = nullptr;
     auto* screen = RewardCard<UnlockMoneyScreen>(root, "Money Screen", cardObject);
     SceneObject& card = *cardObject;
     screen->m_animator = RewardArt(card, kGold, {0, 120});
-    LocalText(card, "Title", {{0, 1}, {1, 1}, {0, -80}, {0, 80}}, "result.money.title", "Bounty paid", 64,
-              kText)
-        ->bold = true;
+    LocalText(card, "Title", {{0, 1}, {1, 1}, {0, -80}, {0, 80}}, titleId, title, 64, kText)->bold = true;
     engine::Label* amount = Text(card, "Amount", Place::Centre({700, 150}, {0, 120}), "$0", 120, kGold);
     amount->bold = true;
     screen->moneyText = amount;
@@ -138,15 +137,18 @@ engine::Animator* Banner(SceneObject& root, const std::string& name, const std::
     return holder.AddComponent<engine::Animator>();
 }
 
-void BuildResultScreen(SceneObject& root) {
+// The banners over a shade, and the reward cards: a survival win pays its coins (no fame).
+template <class Screen>
+void BuildResultScreen(SceneObject& root, const char* menuId, const char* moneyTitleId,
+                       const char* moneyTitle) {
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = 18;
     root.AddComponent<engine::RectTransform>();
     engine::Image* shade = Panel(root, "Shade", Place::Fill(), Color{0.02f, 0.04f, 0.07f, 0.55f});
     shade->raycastTarget = false;
-    auto* screen = root.AddComponent<AfterGameScreenBounty>();
-    screen->menuId = screen->menuName = "result.bounty";
+    auto* screen = root.AddComponent<Screen>();
+    screen->menuId = screen->menuName = menuId;
     screen->animator = AddShowHide(shade->Owner(), false);
 
     UIAnimator* winShown = nullptr;
@@ -160,15 +162,21 @@ void BuildResultScreen(SceneObject& root) {
     trigger->target = lossShown;
     trigger->SetTriggers("Show", "");
     screen->m_defeatcreenAnimator = defeat;
-    screen->fameScreen = BuildFame(root);
-    screen->moneyScreen = BuildMoney(root);
+    if constexpr (requires { screen->fameScreen; }) screen->fameScreen = BuildFame(root);
+    screen->moneyScreen = BuildMoney(root, moneyTitleId, moneyTitle);
     screen->gemsScreen = BuildGems(root);
 }
 
 }  // namespace
 
 void RegisterResultTemplates() {
-    engine::Templates::Register("Bounty Result Screen", BuildResultScreen);
+    engine::Templates::Register("Bounty Result Screen", [](SceneObject& root) {
+        BuildResultScreen<AfterGameScreenBounty>(root, "result.bounty", "result.money.title", "Bounty paid");
+    });
+    engine::Templates::Register("Survival Result Screen", [](SceneObject& root) {
+        BuildResultScreen<HUD::AfterGameScreenSurvival>(root, "result.survival",
+                                                        "result.survival.money.title", "Coins earned");
+    });
 }
 
 }  // namespace content

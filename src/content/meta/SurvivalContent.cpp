@@ -1,7 +1,10 @@
 #include "content/meta/SurvivalContent.h"
 
+#include "match/managers/GameManagerSurvival.h"
 #include "meta/survival/SurvivalWorldsDB.h"
 #include "platform/core/AssetDatabase.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
 
 namespace content {
 
@@ -9,6 +12,9 @@ void RegisterSurvivalContent() {
     using engine::AssetTypes;
     AssetTypes::Register<SurvivalWorldSection>("SurvivalWorldSection");
     AssetTypes::Register<SurvivalWorldsDB>("SurvivalWorldsDB");
+    engine::Templates::Register("Survival Game Manager",
+                                [](engine::SceneObject& root) { root.AddComponent<GameManagerSurvival>(); });
+    RegisterSurvivalReminderTemplate();
 }
 
 }  // namespace content

@@ -2,7 +2,12 @@
 
 namespace content {
 
-// The survival map's data-asset classes, templates and screens.
+// The survival map's data-asset classes, its match and result screen, its screens and the reminder.
 void RegisterSurvivalContent();
+void RegisterSurvivalReminderTemplate();
+
+// The menu of the survival map (a section of the menu scene) and the reminder the menu scene holds.
+inline constexpr const char* kSurvivalMapMenu = "survival";
+inline constexpr const char* kSurvivalFailReminderTemplate = "Survival Fail Reminder";
 
 }  // namespace content

@@ -44,6 +44,7 @@ const SectionSpec kSectionSpecs[] = {
     {"shop", "menu.section.shop", "Shop", Color::FromHex("#8a6a2f")},
     {"skins", "menu.section.skins", "Skins", Color::FromHex("#6a4a8a")},
     {"collection", "menu.section.collection", "Collection", Color::FromHex("#2f6a7a")},
+    {"survival", "menu.section.survival", "Survival", Color::FromHex("#8a3f4a")},
 };
 
 // Decoration behind the menus: the night sky over the arena's hills. It covers the whole screen, so it
@@ -238,6 +239,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     });
 
     if (engine::Templates::Exists("Match Message")) engine::Templates::Instantiate("Match Message", &safe);
+    if (engine::Templates::Exists("Survival Fail Reminder"))
+        engine::Templates::Instantiate("Survival Fail Reminder", &safe);
 
     // The windows.
     engine::SceneObject* settingsWindow = engine::Templates::Instantiate(kSettingsTemplate, &safe);

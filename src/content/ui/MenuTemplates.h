@@ -12,7 +12,8 @@ inline constexpr const char* kMainMenu = "main";
 inline constexpr const char* kSettingsMenu = "settings";
 inline constexpr const char* kAccountMenu = "account";
 // The section menus' ids, as the navigator knows them.
-inline constexpr const char* kSections[] = {"map", "weapons", "character", "shop", "skins", "collection"};
+inline constexpr const char* kSections[] = {"map",   "weapons",    "character", "shop",
+                                            "skins", "collection", "survival"};
 
 // Templates the shops register: a section's body ("Section Body " + its id), what lies over every
 // section, and the balances of the top bar.

@@ -12,6 +12,7 @@
 #include "match/loading/StoryLevelWiring.h"
 #include "match/managers/GameManagerBase.h"
 #include "match/managers/GameManagerBounty.h"
+#include "match/managers/GameManagerSurvival.h"
 #include "match/spawning/CharacterSpawner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -109,5 +110,9 @@ void GameLevelLoader::Wire(GameManagerBase& manager, EnvironmentManager& environ
     if (auto* bounty = dynamic_cast<GameManagerBounty*>(&manager)) {
         bounty->EnemySpawner = environment.enemySpawner;
         bounty->PlayerSpawner = environment.playerSpawner;
+    }
+    if (auto* survival = dynamic_cast<GameManagerSurvival*>(&manager)) {
+        survival->EnemySpawner = environment.enemySpawner;
+        survival->PlayerSpawner = environment.playerSpawner;
     }
 }

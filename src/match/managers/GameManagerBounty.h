@@ -7,7 +7,7 @@
 #include <gmpxx.h>
 
 #include "app/audio/ClipInfo.h"
-#include "match/managers/GameManagerWithCompletionData.h"
+#include "match/managers/GameManagerDuel.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Routine.h"
 
@@ -43,22 +43,14 @@ struct GameManagerBountyCompletionData {
 // Set-up waits on the stores. When one of them fails (the bounty record, the XP record, the player's
 // values, skin or weapon), the match is cancelled with `setupFailureMessage` naming what failed, and
 // nothing of it counts as played.
-class GameManagerBounty : public GameManagerWithCompletionData<GameManagerBountyCompletionData> {
+class GameManagerBounty : public GameManagerDuel<GameManagerBountyCompletionData> {
 public:
     using CompletionData = GameManagerBountyCompletionData;
     static GameManagerBounty* Instance() { return instance_.Get(); }
 
     engine::Ref<BountySelectorScreen> bountySelectorScreen;
-    engine::Ref<CharacterSpawner> PlayerSpawner;
-    engine::Ref<CharacterSpawner> EnemySpawner;
-    // The player's creator; GameValues' one when unset.
-    engine::AssetRef<CharacterCreatorInfo> playerCreator;
-    engine::Ref<PlayerController> CurrentEnemy;
-    engine::Event<PlayerController&> OnEnemySet;
     mpz_class Coins;
     std::shared_ptr<BountyAsset> CurrentBounty;
-    float startTime = -1.0f;                          // game time of the fight's start; below 0 before it
-    std::shared_ptr<Abilities::AbilityBase> Ability;  // read by the HUD; never set here
     int64_t fame = 0;
     int64_t xp = 0;
     int64_t gainedPoints = 0;  // carried without use
@@ -66,11 +58,7 @@ public:
     uint64_t damageRecieved = 0;
     uint64_t bountyReward = 0;  // carried without use
     uint64_t bulletsShot = 0;
-    engine::Event<float> OnCountdownStart;  // the countdown's seconds
-    const engine::Wait countdownYield = engine::WaitForSeconds(1.5f);
     Utilities::Audio::ClipInfo appearSFX, disappearSFX, looseSFX, reviveSFX, killSFX, winSFX, deathSFX;
-    // The text id of what stopped the set-up; empty while nothing did.
-    std::string setupFailureMessage;
 
     // A duel harness (the duel tools) may stand in for the bounty: with `enemyCreator` set no bounty
     // and no store of the player is read; the player is made from `playerCreator` with `playerWeapon`,
@@ -81,41 +69,23 @@ public:
 
     void OnCreated() override;
     void SetupGame() override;
-    void StartWithoutTutorials() override;
-    void StartBeforeTutorials() override;
-    void StartAfterTutorials() override;
-    void CancelGame() override;
-    void RestartGame() override {}
-    void Tick() override {}
-    using GameManagerWithCompletionData::Complete;
-    void Complete(const CompletionData& record, bool win) override;
 
-    // The player's character would die: the prompt halves the time scale for 1 s of game time, then
-    // asks OnTryToRevive's listener; with no listener (or once the match has ended) it answers false.
-    void HandleTryToRevive(std::function<void(bool)> answer);
+    // The prompt of the duel, with the death, disappearing and revive sounds.
+    void HandleTryToRevive(std::function<void(bool)> answer) override;
 
 protected:
-    virtual engine::Routine CountDown();
-    virtual void AfterCountDown();
+    const char* MatchName() const override { return "bounty"; }
+    void Win() override;
+    void Loss() override;
+    void PlayerArrived(PlayerController& player) override;
+    void DissolveIn(PlayerController& character, bool isPlayer) override;
 
 private:
     void ChooseBounty();
     void Continue(std::shared_ptr<BountyAsset> bounty);
-    void SpawnPlayer(std::shared_ptr<PlayerInfo> info, std::shared_ptr<SkinInfo> skin,
-                     std::shared_ptr<WeaponInfoBase> weapon);
-    void PlayerArrived(PlayerController& player);
-    void SpawnEnemy();
-    void EnemyArrived(PlayerController& enemy);
-    void Win();
-    void Loss();
-    // Cancels the match: what failed (a store) is named by the message's text id.
-    void FailSetup(const std::string& messageId, const std::string& what);
-    std::function<void()> SetupError(const std::string& messageId, const std::string& what);
-    engine::Routine RevivePrompt(std::function<void(bool)> answer);
-    engine::Routine AfterCompletion(bool wait);
+    void SpawnBountyEnemy();
     void PlaySfx(const Utilities::Audio::ClipInfo& clip);
     void PlayLater(const Utilities::Audio::ClipInfo& clip, float seconds);
 
     static inline engine::Ref<GameManagerBounty> instance_;
-    engine::Subscription afterSetup_;
 };

@@ -1,7 +1,7 @@
 #include "match/results/AfterGameScreenBounty.h"
 
 #include "app/ComponentExtensions.h"
-#include "match/loading/OnGameReadyEvents.h"
+#include "match/results/MatchExit.h"
 #include "match/results/UnlockFameScreen.h"
 #include "match/results/UnlockGemsScreen.h"
 #include "match/results/UnlockMoneyScreen.h"
@@ -35,7 +35,7 @@ void AfterGameScreenBounty::OnCreated() {
     manager_ = manager;
     engine::Ref<AfterGameScreenBounty> self(this);
     manager->OnCompleteData.Subscribe(*this, [self](const GameManagerBounty::CompletionData& record) {
-        if (self) self->HandleRecord(record);
+        if (self) self->ShowRecord(record);
     });
     cancel_ = manager->OnCancelGame.Subscribe(*this, [self] {
         if (self) self->ExecuteCancel();
@@ -44,32 +44,6 @@ void AfterGameScreenBounty::OnCreated() {
 
 void AfterGameScreenBounty::OnRemoved() {
     if (GameManagerBounty* manager = manager_.Get()) manager->OnCancelGame.Unsubscribe(cancel_);
-}
-
-void AfterGameScreenBounty::HandleRecord(const GameManagerBounty::CompletionData& record) {
-    if (!record.win) {
-        Show(record);
-        return;
-    }
-    StartRoutine(SlowThenShow(record));
-}
-
-// The win record halves the game's pace for one second of game time before the rewards.
-engine::Routine AfterGameScreenBounty::SlowThenShow(GameManagerBounty::CompletionData record) {
-    engine::Time::SetTimeScale(engine::Time::TimeScale() * 0.5f);
-    co_await engine::WaitForSeconds(1.0f);
-    engine::Time::SetTimeScale(engine::Time::TimeScale() * 2.0f);
-    Show(record);
-}
-
-void AfterGameScreenBounty::Show(const GameManagerBounty::CompletionData& record) {
-    MenuBase::Show();
-    data = record;
-    if (data.win) {
-        StartWinScreens();
-    } else {
-        StartLoseScreens();
-    }
 }
 
 void AfterGameScreenBounty::StartWinScreens() {
@@ -153,14 +127,6 @@ void AfterGameScreenBounty::ReturnToMenu() {
     returned_ = true;
     const std::string message = message_;
     // Clearing removes this screen with the match: nothing of it is used afterwards.
-    if (OnGameReadyEvents* events = OnGameReadyEvents::Instance()) {
-        events->Clear();
-    } else {
-        engine::SceneObject* root = &Owner();
-        while (root->Parent())
-            root = root->Parent();
-        engine::Engine::Destroy(*root);
-    }
-    if (MainMenu* menu = MainMenu::Instance()) menu->StopPlaying();
+    MatchExit::ReturnToMenu(*this);
     if (!message.empty()) OnReturnedWithMessage().Invoke(message);
 }

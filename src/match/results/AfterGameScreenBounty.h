@@ -40,15 +40,13 @@ public:
     void ExecuteCancel() override;
     void ExecuteLose() override;
     void ExecuteWin() override;
-    void Show(const GameManagerBounty::CompletionData& record) override;
+    void Show(const GameManagerBounty::CompletionData& record) override { ShowOutcome(record); }
     void StartWinScreens() override;
     void StartLoseScreens() override;
     // Ends the match and shows the main menu (once).
     void ReturnToMenu();
 
 private:
-    void HandleRecord(const GameManagerBounty::CompletionData& record);
-    engine::Routine SlowThenShow(GameManagerBounty::CompletionData record);
     engine::Routine Lose();
     static void SetObjectActive(engine::Component* component, bool active);
 

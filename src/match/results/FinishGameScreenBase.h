@@ -5,6 +5,8 @@
 #include "match/levels/LevelManagerInfo.h"
 #include "match/results/UnlockableScreenUIBase.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 #include "ui/MenuBase.h"
 
 // The result screen of a match with the result record T: after a win it plays a queue of reward
@@ -51,4 +53,34 @@ public:
         screen->Show(GetArgs(*screen));
     }
     void RestartScene() { LevelManagerInfo::Require().RestartLevel(); }
+
+protected:
+    // Shows the screen with a record that says whether it was won: the rewards after a win, else the
+    // defeat.
+    void ShowOutcome(const T& record) {
+        MenuBase::Show();
+        data = record;
+        if (data.win) {
+            StartWinScreens();
+        } else {
+            StartLoseScreens();
+        }
+    }
+    // A win record halves the game's pace for one second of game time before the screen shows; any
+    // other record shows at once.
+    void ShowRecord(const T& record) {
+        if (record.win) {
+            this->StartRoutine(SlowThenShow(record));
+        } else {
+            Show(record);
+        }
+    }
+
+private:
+    engine::Routine SlowThenShow(T record) {
+        engine::Time::SetTimeScale(engine::Time::TimeScale() * 0.5f);
+        co_await engine::WaitForSeconds(1.0f);
+        engine::Time::SetTimeScale(engine::Time::TimeScale() * 2.0f);
+        Show(record);
+    }
 };
