@@ -5,6 +5,7 @@
 #include "content/cinematics/CinematicsContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
+#include "content/meta/AchievementsContent.h"
 #include "content/meta/SurvivalContent.h"
 #include "content/progression/ProgressionContent.h"
 #include "content/shops/ShopContent.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterCinematicsContent();
     RegisterProgressionContent();
     RegisterSurvivalContent();
+    RegisterAchievementsContent();
     shops::RegisterShopContent();
     RegisterTutorialsContent();
 }

@@ -30,6 +30,8 @@ public:
         if (!instance_) instance_ = std::make_unique<Manager>(DB());
         return *instance_;
     }
+    // The instance when there is one; nothing is made.
+    Manager* Existing() const { return instance_.get(); }
     void Reset() { instance_.reset(); }
     std::shared_ptr<Catalogue> DB() {
         if (!catalogue_) {

@@ -1,8 +1,10 @@
 #include "persistence/savers/GameRecords.h"
 
 #include "match/revive/RevivesSaver.h"
+#include "meta/achievements/framework/AchievementSaver.h"
 #include "persistence/RecordTypes.h"
 #include "persistence/user/GameInfoSaver.h"
+#include "persistence/user/PlayerDataSaver.h"
 #include "persistence/user/UserSelectionsSaver.h"
 #include "progression/bounty/BountySaver.h"
 #include "progression/money/MoneyData.h"
@@ -29,6 +31,8 @@ void RegisterGameRecords() {
     RecordTypes::Register<XP::XPSaver::SaveData_v1>();
     RecordTypes::Register<PlayerInfoSaver::SaveData>();
     RecordTypes::Register<RevivesSaver::SaveData_v1>();
+    RecordTypes::Register<PlayerDataSaver::SaveData_v1>();
+    RecordTypes::Register<Quillmoss::Backend::Achievements::AchievementSaver::SaveData>();
 }
 
 }  // namespace Utilities::Saves

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "platform/services/SignInTypes.h"
 
@@ -16,6 +17,14 @@ public:
     virtual bool IsAuthenticated() const = 0;
     // The signed-in player; empty members when nobody is.
     virtual LocalPlayer LocalUser() const = 0;
+    // Reports how far the signed-in player is with an achievement (0 to 100); the callback (may be
+    // empty) says whether the service took it. A client without achievements takes nothing.
+    virtual void ReportProgress(const std::string& achievementId, double percent,
+                                std::function<void(bool)> callback) {
+        (void)achievementId;
+        (void)percent;
+        if (callback) callback(false);
+    }
 };
 
 }  // namespace engine::services

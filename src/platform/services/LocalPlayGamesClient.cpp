@@ -3,6 +3,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -71,6 +72,29 @@ void LocalPlayGamesClient::Authenticate(SignInInteractivity interactivity, Authe
             if (callback) callback(status);
         },
         answerFrames_);
+}
+
+void LocalPlayGamesClient::ReportProgress(const std::string& achievementId, double percent,
+                                          std::function<void(bool)> callback) {
+    std::weak_ptr<LocalPlayGamesClient> weak = weak_from_this();
+    Engine::Post(
+        [weak, achievementId, percent, callback = std::move(callback)] {
+            auto self = weak.lock();
+            const bool taken = self && self->signedIn_;
+            if (taken) {
+                double& kept = self->achievements_[self->accountName_][achievementId];
+                kept = std::max(kept, std::clamp(percent, 0.0, 100.0));
+            }
+            if (callback) callback(taken);
+        },
+        answerFrames_);
+}
+
+double LocalPlayGamesClient::AchievementProgress(const std::string& achievementId) const {
+    auto account = achievements_.find(accountName_);
+    if (account == achievements_.end()) return 0.0;
+    auto it = account->second.find(achievementId);
+    return it == account->second.end() ? 0.0 : it->second;
 }
 
 void LocalPlayGamesClient::SignOut() {

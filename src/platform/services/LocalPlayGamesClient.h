@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,12 @@ public:
     void SignOut() override;
     bool IsAuthenticated() const override { return signedIn_; }
     LocalPlayer LocalUser() const override;
+    // Kept for the signed-in account as the service keeps it: the highest percentage reported per
+    // achievement, answered a frame later; nothing is kept while nobody is signed in.
+    void ReportProgress(const std::string& achievementId, double percent,
+                        std::function<void(bool)> callback) override;
+    // The account's progress with an achievement, 0 when never reported.
+    double AchievementProgress(const std::string& achievementId) const;
 
 private:
     std::string accountName_;
@@ -54,6 +61,7 @@ private:
     bool justSignedOut_ = false;
     int answerFrames_ = 1;
     OutcomeQueue<Outcome> outcomes_;
+    std::map<std::string, std::map<std::string, double>> achievements_;  // per account
 };
 
 }  // namespace engine::services

@@ -31,6 +31,10 @@ BountyManager& BountyManager::Instance() {
     return Slot().Instance();
 }
 
+BountyManager* BountyManager::Existing() {
+    return Slot().Existing();
+}
+
 void BountyManager::Reset() {
     Slot().Reset();
 }

@@ -23,6 +23,8 @@ public:
     using BountiesCallback = std::function<void(std::vector<BountyPtr>)>;
 
     static BountyManager& Instance();
+    // The instance when there is one; nothing is made.
+    static BountyManager* Existing();
     // Drops the instance (tests and the engine's reset start from a fresh one).
     static void Reset();
     // The numbered catalogue of the instance (made here when there is none): the one given to SetDB

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "meta/achievements/TuskvaleAchievementAssetBase.h"
+#include "meta/achievements/kinds/KindSupport.h"
+
+// Discover a number of stickers (first wins of bounties) in all worlds.
+class TAchGlobalStickers : public TuskvaleAchievementAssetBase {
+public:
+    int32_t amount = 0;
+
+    std::string ContentText() const override;
+    std::shared_ptr<Quillmoss::Backend::Achievements::AchievementCompleterBase> CreateCompleter() override;
+
+    template <class V>
+    void Fields(V& v) {
+        v("amount", amount);
+        TuskvaleAchievementAssetBase::Fields(v);
+    }
+};
+
+class TAchGlobalStickersCompleter : public TuskvaleAchievementCompleter {
+public:
+    explicit TAchGlobalStickersCompleter(TAchGlobalStickers& asset)
+        : TuskvaleAchievementCompleter(asset), ach(asset) {}
+    TAchGlobalStickers& ach;
+    void Setup() override;
+    void CalculateProgress(ProgressCallback callback, Error error) override;
+};
