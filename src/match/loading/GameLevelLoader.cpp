@@ -17,7 +17,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "progression/bounty/BountyManager.h"
+#include "progression/bounty/SurvivalWorldInfo.h"
 #include "tutorials/TutorialManagerBase.h"
+#include "ui/bounty/WorldArtChanger.h"
 
 void GameLevelLoader::Load(std::shared_ptr<GameLevelLoaderInfo> description) {
     info = std::move(description);
@@ -95,13 +97,12 @@ engine::Routine GameLevelLoader::Build() {
     if (manager) manager->SetupGame();
 }
 
-// The current bounty world's environment, when it has one, replaces the level's own.
+// The current bounty world's environment, as the menu's world art publishes it, replaces the level's
+// own when it has one.
 engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& description) {
-    engine::Template environment = description.Environment();
-    BountyManager::Instance().GetCurrentWorld([&environment](const SurvivalWorldInfo* world) {
-        if (world && !world->_environmentOverride.Name().empty()) environment = world->_environmentOverride;
-    });
-    return environment;
+    const auto& world = WorldArtChanger::CurrentWorld();
+    if (world && !world->_environmentOverride.Name().empty()) return world->_environmentOverride;
+    return description.Environment();
 }
 
 // Each kind of manager takes the spawners it plays with.
