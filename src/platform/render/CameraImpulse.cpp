@@ -83,15 +83,22 @@ int CameraImpulseListener::RunningCount() {
     return n;
 }
 
+glm::vec3 CameraImpulseListener::Base() const {
+    const glm::vec3 now = Owner().LocalPosition();
+    return now == placed_ ? base_ : now - applied_;
+}
+
 void CameraImpulseListener::LateTick() {
-    const glm::vec3 base = Owner().LocalPosition() - applied_;
+    base_ = Base();
     applied_ = glm::vec3(CurrentOffset() * gain, 0.0f);
-    Owner().SetLocalPosition(base + applied_);
+    placed_ = base_ + applied_;
+    Owner().SetLocalPosition(placed_);
 }
 
 void CameraImpulseListener::OnDeactivated() {
-    Owner().SetLocalPosition(Owner().LocalPosition() - applied_);
+    Owner().SetLocalPosition(Base());
     applied_ = glm::vec3(0.0f);
+    placed_ = base_ = Owner().LocalPosition();
 }
 
 }  // namespace engine

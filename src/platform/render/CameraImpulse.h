@@ -53,7 +53,14 @@ public:
     static int RunningCount();
 
 private:
+    // Where the camera stood without the shake, and where the shake last put it: while nothing else has
+    // moved the camera, the shake is taken back to that exact position, not by subtracting (which leaves
+    // float residue behind after every shake).
+    glm::vec3 Base() const;
+
     glm::vec3 applied_{0.0f};
+    glm::vec3 base_{0.0f};
+    glm::vec3 placed_{0.0f};
 };
 
 }  // namespace engine
