@@ -1,3 +1,7 @@
+// GCC 12 at -O3 wrongly reports the big-number text inside a survival level's enemy modifier as maybe
+// uninitialised where the list reader value-initialises each level; nothing is read before it is set.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 #include "content/meta/SurvivalContent.h"
 
 #include "match/managers/GameManagerSurvival.h"
