@@ -9,6 +9,7 @@
 
 #include "devtools/terminal/CommandBase.h"
 #include "devtools/terminal/TuskvaleTerminal.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "progression/BountyTestSupport.h"
@@ -32,6 +33,9 @@ protected:
             for (auto& bounty : world.bounties)
                 bounty->bountyCoinsReward = 100;
         }
+        // The console removes itself in a release build; these tests are about its commands.
+        wasDevelopmentBuild = engine::Application::IsDevelopmentBuild();
+        engine::Application::SetDevelopmentBuild(true);
         engine::Engine::BeginBuild();
         console = engine::SceneObject::Create("Console")->AddComponent<TuskvaleTerminal>();
         engine::Engine::EndBuild();
@@ -41,6 +45,7 @@ protected:
         XPManager::Reset();
         SkillsManager::Reset();
         BountyTest::TearDown();
+        engine::Application::SetDevelopmentBuild(wasDevelopmentBuild);
     }
 
     // Runs a line; true when it finished (was recorded).
@@ -61,6 +66,7 @@ protected:
     }
 
     TuskvaleTerminal* console = nullptr;
+    bool wasDevelopmentBuild = true;
 };
 
 TEST_F(GameCommandsTest, KeywordsNeverBeginOneAnotherAndExamplesCompleteThem) {
