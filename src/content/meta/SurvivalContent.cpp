@@ -1,6 +1,8 @@
 // GCC 12 at -O3 wrongly reports the big-number text inside a survival level's enemy modifier as maybe
 // uninitialised where the list reader value-initialises each level; nothing is read before it is set.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "content/meta/SurvivalContent.h"
 
