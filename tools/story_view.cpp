@@ -1,11 +1,14 @@
 // Starts the game and, once the main menu is up, puts the story levels in play order and shows one of
 // the story's screens (no menu of the game opens them):
 //
-//   story_view [game options] --show selector|match|lost [--level ID] [--completed ID,ID,...]
+//   story_view [game options] --show selector|match|lost|won|paused [--level ID] [--completed ID,ID,...]
 //
 // selector: the chapter and level selectors over the menu; match: the level (the first story level, or
-// --level) loaded and started; lost: the same level lost as its fight starts, for its result screen. --completed
-// marks objectives of the level completed first, e.g.
+// --level) loaded and started by its start menu, to be played by hand; lost and won: the same level,
+// the player's or the boss's character struck down by a lethal blow a second after the fight starts;
+// paused: the pause menu, with the level's objectives, opened then.
+// --completed marks objectives of the level completed first, --skip-cut-scene skips the level's cut
+// scene, e.g.
 //   SDL_VIDEODRIVER=offscreen build/story_view --data /tmp/story --show selector --completed headshots
 //       --screenshot /tmp/selector.png --screenshot-frame 120   (one line)
 #include <cstdio>
@@ -15,14 +18,18 @@
 #include <vector>
 
 #include "GameMain.h"
+#include "combat/PlayerController.h"
 #include "content/match/StoryContent.h"
+#include "match/hud/HUDManager.h"
 #include "match/levels/LevelManagerInfo.h"
-#include "match/managers/GameManagerStory.h"
+#include "match/managers/GameManagerBoss.h"
+#include "match/pause/PauseMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Templates.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorials/cinematics/CinematicControllerBase.h"
 #include "ui/menus/MainMenu.h"
 
 namespace {
@@ -32,6 +39,7 @@ public:
     std::string show = "selector";
     std::string level;
     std::vector<std::string> completed;
+    bool skip = false;
 
     void Tick() override {
         if (!done_) {
@@ -39,10 +47,23 @@ public:
             done_ = true;
             Open();
         }
-        if (lose_ && GameManagerStory::InstanceStory() && GameManagerStory::InstanceStory()->IsPlaying) {
-            lose_ = false;
-            GameManagerStory::InstanceStory()->StopGame();
-            GameManagerStory::InstanceStory()->CompleteLevel(false);
+        GameManagerBoss* boss = GameManagerBoss::Instance();
+        // A cut scene plays while the HUD is away: skipped as a held press would skip it.
+        if (skip && boss && boss->cinematics && boss->cinematics->Owner().ActiveSelf() &&
+            HUDManager::InstanceBase() && !HUDManager::InstanceBase()->Owner().ActiveSelf()) {
+            skip = false;
+            boss->cinematics->SkipAll();
+        }
+        if (strike_ && boss && boss->IsPlaying && ++fighting_ == 60) {
+            strike_ = false;
+            if (show == "paused") {
+                // The pause button pressed as a finger would press it.
+                PauseMenu* pause = engine::Engine::FindObjectOfType<PauseMenu>();
+                if (pause && pause->pauseButton) pause->pauseButton->onClick.Invoke();
+                return;
+            }
+            PlayerController* victim = show == "won" ? boss->CurrentEnemy.Get() : boss->Player.Get();
+            if (victim) victim->TakeDamage(victim->Health());
         }
     }
 
@@ -65,19 +86,20 @@ private:
             engine::Templates::Instantiate(content::kStoryLevelSelector, screen);
             return;
         }
-        if (MainMenu* menu = MainMenu::Instance()) menu->Owner().SetActive(false);
-        registry.LoadLevel(chosen);
-        lose_ = show == "lost";
-        StartRoutine(Start());
-    }
-    engine::Routine Start() {
-        co_await engine::WaitFrames(10);
-        if (GameManagerStory* story = GameManagerStory::InstanceStory()) story->PlayCinematic(true, true);
+        // Played as the menu's play button plays its level; the button keeps its own level.
+        if (MainMenu* menu = MainMenu::Instance()) {
+            std::shared_ptr<LevelInfo> own = menu->gameMode;
+            menu->gameMode = chosen;
+            menu->HandlePlayButton();
+            menu->gameMode = own;
+        }
+        strike_ = show == "lost" || show == "won" || show == "paused";
     }
 
     bool done_ = false;
-    bool lose_ = false;
+    bool strike_ = false;
     int waited_ = 0;
+    int fighting_ = 0;
 };
 
 }  // namespace
@@ -91,6 +113,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--show" && i + 1 < argc) {
             view->show = argv[++i];
+        } else if (arg == "--skip-cut-scene") {
+            view->skip = true;
         } else if (arg == "--level" && i + 1 < argc) {
             view->level = argv[++i];
         } else if (arg == "--completed" && i + 1 < argc) {
@@ -103,10 +127,12 @@ int main(int argc, char** argv) {
     }
     std::string error;
     auto options = game::ParseOptions(static_cast<int>(rest.size()), rest.data(), error);
-    if (!options || (view->show != "selector" && view->show != "match" && view->show != "lost")) {
+    if (!options || (view->show != "selector" && view->show != "match" && view->show != "lost" &&
+                     view->show != "won" && view->show != "paused")) {
         std::fprintf(stderr,
-                     "story_view: %s\n%s  --show selector|match|lost  the story screen to show\n"
+                     "story_view: %s\n%s  --show selector|match|lost|won|paused  the story screen to show\n"
                      "  --level ID             the story level (the first by default)\n"
+                     "  --skip-cut-scene       skip the level's cut scene as it starts\n"
                      "  --completed IDS        objectives of that level to mark completed first\n",
                      error.empty() ? "unknown --show" : error.c_str(), game::Usage().c_str());
         return 2;

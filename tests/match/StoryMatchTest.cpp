@@ -6,25 +6,37 @@
 #include <vector>
 
 #include "MatchTestSupport.h"
+#include "combat/PlayerAnimationBase.h"
+#include "combat/PlayerController.h"
+#include "combat/input/GameInputManager.h"
+#include "combat/input/PlayerInput.h"
+#include "combat/input/TouchMovementType.h"
 #include "content/match/StoryContent.h"
-#include "match/hud/HUDManager.h"
+#include "match/hud/HUDManagerBasic.h"
+#include "match/hud/TargetUI.h"
+#include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerBoss.h"
 #include "match/managers/GameManagerWithTutorial.h"
 #include "match/managers/GameManagerXMinionsOnTime.h"
+#include "match/managers/MatchCharacters.h"
 #include "match/objectives/ObjectiveUI.h"
+#include "match/objectives/ObjectiveUIManager.h"
 #include "match/objectives/ObjectivesManager.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "match/objectives/shots/HeadshotObjectiveInfo.h"
 #include "match/results/FinishGameStory.h"
 #include "match/spawning/CharacterSpawner.h"
+#include "persistence/user/UserInfo.h"
 #include "platform/core/PreferenceStore.h"
 #include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "tutorials/FeaturesManager.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialManagerBase.h"
 #include "tutorials/cinematics/CinematicControllerBase.h"
 #include "ui/bars/BarUI.h"
+#include "ui/menus/StoryStartMenu.h"
 
 namespace {
 
@@ -95,6 +107,7 @@ protected:
 // scene without the HUD, then counts down 1.5 s and fights. A loss raises the record at once; a win is booked
 // with the registry, which does not answer.
 TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
+    engine::PreferenceStore::SetInt("tutorial_basics", 1);  // the moves were learnt: no steps first
     auto& manager = Load<GameManagerBoss>(first);
     EXPECT_EQ(GameManagerStory::InstanceStory(), &manager);
     EXPECT_EQ(manager.CurrentLevel, first);
@@ -131,6 +144,88 @@ TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
     events.clear();
     manager.CompleteLevel(true);
     EXPECT_EQ(events, std::vector<std::string>{"won"}) << "the registry books no story win";
+}
+
+// Both sides stand once the level is set up: the player on its stack, the level's boss on the other,
+// both bound to the HUD; the set-up is announced once although it runs twice (at the end of loading and
+// when the start menu starts the level). Whoever falls first decides the level, and the other's death
+// then changes nothing; both characters fade out afterwards.
+TEST_F(StoryMatchTest, BothSidesStandAndTheFirstDeathDecidesTheLevel) {
+    struct Case {
+        bool bossFalls;
+        std::vector<std::string> expected;
+    };
+    const auto railway = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Railway1");
+    for (const Case& c : {Case{true, {"won"}}, Case{false, {"lost", "record"}}}) {
+        registry->LoadLevel(railway);
+        for (int i = 0; i < 10 && !GameManagerBoss::Instance(); ++i)
+            Frames(1);
+        ASSERT_TRUE(GameManagerBoss::Instance());
+        GameManagerBoss& manager = *GameManagerBoss::Instance();
+        int setups = 0;
+        std::vector<PlayerController*> enemies;
+        manager.OnGameSetup.Subscribe(manager, [&] { ++setups; });
+        manager.OnEnemySet.Subscribe(manager, [&](PlayerController& enemy) { enemies.push_back(&enemy); });
+        Listen(manager);
+        for (int i = 0; i < 300 && !manager.IsPlaying; ++i)
+            Frames(1);
+        ASSERT_TRUE(manager.IsPlaying) << "the start menu starts the level and the fight begins";
+        auto* banner = Root()->GetComponentInChildren<StoryStartMenu>(true);
+        ASSERT_TRUE(banner);
+        EXPECT_FALSE(banner->IsShowing()) << "the start banner leaves the fight";
+        EXPECT_EQ(setups, 1);
+        ASSERT_TRUE(manager.Player && manager.CurrentEnemy);
+        EXPECT_EQ(enemies, std::vector<PlayerController*>{manager.CurrentEnemy.Get()});
+        EXPECT_EQ(manager.m_currentEnemy, 0);
+        EXPECT_EQ(manager.Player->Platforms(), manager.PlayerSpawner->platform.Get());
+        EXPECT_EQ(manager.CurrentEnemy->Platforms(), manager.EnemySpawner->platform.Get());
+        EXPECT_NE(manager.CurrentEnemy->Info(), manager.Player->Info());
+        auto* hud = dynamic_cast<HUDManagerBasic*>(HUDManager::InstanceBase());
+        ASSERT_TRUE(hud);
+        EXPECT_EQ(hud->m_playerTarget->target.Get(), manager.Player.Get());
+        EXPECT_EQ(hud->m_enemyTarget->target.Get(), manager.CurrentEnemy.Get());
+
+        events.clear();
+        engine::Ref<PlayerAnimationBase> looks[] = {MatchCharacters::LookOf(*manager.Player),
+                                                    MatchCharacters::LookOf(*manager.CurrentEnemy)};
+        ASSERT_TRUE(looks[0] && looks[1]);
+        PlayerController& first = c.bossFalls ? *manager.CurrentEnemy : *manager.Player;
+        PlayerController& second = c.bossFalls ? *manager.Player : *manager.CurrentEnemy;
+        first.TakeDamage(first.Health());
+        Frames(1);
+        second.TakeDamage(second.Health());
+        Frames(1);
+        EXPECT_EQ(events, c.expected) << (c.bossFalls ? "boss falls" : "player falls");
+        EXPECT_FALSE(manager.IsPlaying);
+        if (!c.bossFalls) {
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(records[0].currentLevel, "railway_1");
+            EXPECT_FALSE(records[0].completed);
+        }
+        Frames(300);
+        EXPECT_FALSE(looks[0] || looks[1]) << "both faded out";
+        OnGameReadyEvents::Instance()->Clear();
+        Frames(1);
+        events.clear();
+        records.clear();
+    }
+}
+
+// A story level's pause menu lists the level's objectives in its order, those completed in an earlier
+// match with their check mark.
+TEST_F(StoryMatchTest, ThePauseMenuListsTheLevelsObjectives) {
+    first->objectives.Initialize({});
+    first->objectives.Complete({"headshots"}, {});
+    Load<GameManagerBoss>(first);
+    auto* list = Root()->FindChild("Pause")->GetComponentInChildren<ObjectiveUIManager>(true);
+    ASSERT_TRUE(list);
+    const engine::SceneObject& rows = list->Owner();
+    ASSERT_EQ(Children(rows), (std::vector<std::string>{"beat_the_boss", "headshots", "quick"}));
+    for (size_t i = 0; i < rows.ChildCount(); ++i) {
+        auto* row = rows.Child(i)->GetComponent<ObjectiveUI>();
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->checkMarkAnimator->Showing(), i == 1) << rows.Child(i)->Name();
+    }
 }
 
 TEST_F(StoryMatchTest, WithoutAnOpenLevelTheSceneBelongsToNoStoryLevel) {
@@ -253,6 +348,58 @@ TEST_F(StoryMatchTest, RetryingReplacesTheMatch) {
     EXPECT_FALSE(old) << "the first match is gone";
     EXPECT_TRUE(dynamic_cast<GameManagerBoss*>(GameManagerBase::InstanceBase()));
     EXPECT_EQ(registry->PlayingLevel(), first);
+}
+
+// The first level teaches the moves with the player's own hands before its first fight: the boss stands
+// switched off, a hop completes the moving step, the shooting step frees the trigger and its shot starts
+// the fight. A player whose shooting step was learnt earlier (on another device: the flag is kept per
+// device) fights as soon as the moving step is done.
+TEST_F(StoryMatchTest, TheFirstLevelTeachesTheMovesWithThePlayersInput) {
+    struct Case {
+        bool shootingLearnt;
+        std::vector<std::string> steps;
+    };
+    UserInfo::SetTouchMovementType(TouchMovementType::Tap);
+    for (const Case& c : {Case{false, {"move", "shoot"}}, Case{true, {"move"}}}) {
+        if (c.shootingLearnt)
+            Utilities::Tutorial::FeaturesManager::Instance().Saver().CompleteTutorial("shoot", {}, {});
+        auto& manager = Load<GameManagerWithTutorial>(first);
+        Listen(manager);
+        ASSERT_TRUE(manager.tutorials);
+        std::vector<std::string> steps;
+        for (const auto& step : manager.tutorials->tutorialsList)
+            step->OnStart.Subscribe(manager, [&steps, id = step->id] { steps.push_back(id); });
+        // The start menu starts the level: the cut scene plays without the HUD.
+        for (int i = 0; i < 120 && HUDManager::InstanceBase()->Owner().ActiveSelf(); ++i)
+            Frames(1);
+        manager.cinematics->SkipAll();
+        for (int i = 0; i < 300 && steps.empty(); ++i)
+            Frames(1);
+        ASSERT_TRUE(manager.Player && manager.CurrentEnemy);
+        EXPECT_FALSE(manager.CurrentEnemy->Enabled()) << "the boss waits";
+        EXPECT_TRUE(manager.CurrentEnemy->Owner().ActiveInHierarchy()) << "in sight";
+        auto* hands = manager.Player->GetComponent<PlayerInput>();
+        ASSERT_TRUE(hands);
+        EXPECT_EQ(hands->CanShoot, c.shootingLearnt);
+
+        GameInputManager& input = *GameInputManager::Instance();
+        input.Up({0, 0});
+        Frames(1);
+        if (!c.shootingLearnt) {
+            EXPECT_TRUE(events.empty()) << "no fight before the shot";
+            EXPECT_TRUE(hands->CanShoot);
+            input.OnShoot.Invoke({900, 500}, 0.0f);
+            Frames(1);
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(events, std::vector<std::string>{"fight"}) << "no countdown after the steps";
+        EXPECT_TRUE(manager.CurrentEnemy->Enabled());
+        EXPECT_EQ(engine::PreferenceStore::GetInt("tutorial_basics"), 1);
+        engine::PreferenceStore::SetInt("tutorial_basics", 0);
+        OnGameReadyEvents::Instance()->Clear();
+        Frames(1);
+        events.clear();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The story match managers as a level's "GameManager" step makes them, each with the host of the open
 // level's objectives beside it.
 #include "content/match/StoryContent.h"
+#include "content/tutorials/TutorialsContent.h"
 #include "match/managers/GameManagerBoss.h"
 #include "match/managers/GameManagerMultipleEnemies.h"
 #include "match/managers/GameManagerRescue.h"
@@ -8,6 +9,7 @@
 #include "match/managers/GameManagerXMinionsOnTime.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "platform/core/Templates.h"
+#include "tutorials/runners/TutorialGameplayManager.h"
 
 namespace content {
 
@@ -20,12 +22,21 @@ void BuildStoryManager(engine::SceneObject& root) {
     manager->objectivesManager = objectives->AddComponent<ObjectivesManagerInstance>();
 }
 
+// The boss duel that teaches the basic moves first carries its own steps: the match's runner (which
+// the level's loader names) then has none to teach again once the moves are learnt.
+void BuildTutorialBossManager(engine::SceneObject& root) {
+    BuildStoryManager<GameManagerWithTutorial>(root);
+    engine::SceneObject* steps = engine::Templates::Instantiate(kGameplayTutorialTemplate, &root);
+    root.GetComponent<GameManagerWithTutorial>()->tutorials =
+        steps->GetComponent<Utilities::Tutorial::TutorialGameplayManager>();
+}
+
 }  // namespace
 
 void RegisterStoryManagerTemplates() {
     engine::Templates::Register(kStoryBossManager, BuildStoryManager<GameManagerBoss>);
     engine::Templates::Register(kStoryRescueManager, BuildStoryManager<GameManagerRescue>);
-    engine::Templates::Register(kStoryTutorialBossManager, BuildStoryManager<GameManagerWithTutorial>);
+    engine::Templates::Register(kStoryTutorialBossManager, BuildTutorialBossManager);
     engine::Templates::Register(kStoryMultipleEnemiesManager, BuildStoryManager<GameManagerMultipleEnemies>);
     engine::Templates::Register(kStoryMinionsOnTimeManager, BuildStoryManager<GameManagerXMinionsOnTime>);
 }

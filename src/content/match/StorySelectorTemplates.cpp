@@ -147,6 +147,7 @@ void RegisterStoryTemplates() {
     engine::Templates::Register(kNewObjectiveRow, [](SceneObject& root) { BuildObjectiveRow(root, true); });
     RegisterStoryResultTemplates();
     RegisterStoryManagerTemplates();
+    RegisterStoryPauseTemplates();
 }
 
 }  // namespace content

@@ -2,21 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "app/scenes/GameValues.h"
 #include "combat/PlayerController.h"
 #include "combat/PlayerControllerWithRevive.h"
-#include "combat/ai/PlayerAIInfoBase.h"
 #include "match/managers/GameManagerBounty.h"
 #include "match/managers/GameManagerSurvival.h"
 #include "match/managers/MatchCharacters.h"
+#include "match/managers/MatchSpawning.h"
 #include "match/spawning/CharacterCreatorInfo.h"
 #include "match/spawning/CharacterSpawner.h"
-#include "platform/core/AssetDatabase.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "progression/playerinfo/PlayerInfoSaver.h"
-#include "progression/skins/SkinsUserManager.h"
-#include "progression/weapons/WeaponsManager.h"
 
 template <class T>
 void GameManagerDuel<T>::OnCreated() {
@@ -48,43 +43,38 @@ void GameManagerDuel<T>::FailSetup(const std::string& messageId, const std::stri
 template <class T>
 void GameManagerDuel<T>::LoadPlayerValues(
     std::function<void(std::shared_ptr<PlayerInfo>, std::shared_ptr<SkinInfo>)> onDone) {
+    MatchSpawning::LoadPlayerValues(*this, std::move(onDone), Failure());
+}
+
+template <class T>
+MatchSpawning::Failure GameManagerDuel<T>::Failure() {
     engine::Ref<GameManagerDuel> self(this);
-    PlayerInfoSaver::GetModifiedPlayer(
-        [self, onDone](std::shared_ptr<PlayerInfo> info) {
-            if (!self) return;
-            SkinsUserManager::Instance().GetCurrentSkin(
-                [self, info, onDone](std::shared_ptr<SkinInfo> skin) {
-                    if (self && onDone) onDone(info, std::move(skin));
-                },
-                self->SetupError("match.error.skin", "the current skin"));
-        },
-        SetupError("match.error.player", "the player's values"));
+    return [self](const std::string& messageId, const std::string& what) {
+        if (self) self->FailSetup(messageId, what);
+    };
 }
 
 template <class T>
 std::shared_ptr<CharacterCreatorInfo> GameManagerDuel<T>::PlayerDescription(std::shared_ptr<PlayerInfo> info,
                                                                             std::shared_ptr<SkinInfo> skin) {
-    std::shared_ptr<CharacterCreatorInfo> creator = playerCreator.asset;
-    if (!creator && GameValues::Instance()) creator = GameValues::Instance()->m_playerCreator.asset;
+    std::shared_ptr<CharacterCreatorInfo> creator = MatchSpawning::PlayerCreator(playerCreator);
     if (!creator) {
         FailSetup("match.error.setup", "the player's character creator");
         return nullptr;
     }
-    auto copy = engine::CloneAsset(*creator);
-    if (info) copy->info.asset = std::move(info);
-    if (skin) copy->skin.asset = std::move(skin);
-    return copy;
+    return MatchSpawning::Describe(*creator, std::move(info), std::move(skin));
 }
 
 template <class T>
 void GameManagerDuel<T>::SpawnPlayerWithCurrentWeapon(std::shared_ptr<CharacterCreatorInfo> description) {
     if (!description) return;
     engine::Ref<GameManagerDuel> self(this);
-    WeaponsManager::GetCurrentWeapon(
+    MatchSpawning::LoadCurrentWeapon(
+        *this,
         [self, description](std::shared_ptr<WeaponInfoBase> weapon) {
             if (self) self->SpawnPlayer(description, std::move(weapon));
         },
-        SetupError("match.error.weapon", "the current weapon"), true);
+        Failure());
 }
 
 template <class T>
@@ -117,19 +107,11 @@ void GameManagerDuel<T>::WatchPlayer(PlayerController& player) {
 template <class T>
 void GameManagerDuel<T>::SpawnEnemy(const CharacterCreatorInfo& creator,
                                     std::shared_ptr<WeaponInfoBase> weapon) {
-    if (!weapon) {
-        if (const auto* tuning = dynamic_cast<const PlayerAIInfoBase*>(creator.info.Get()))
-            weapon = tuning->defaultWeapon.asset;
-    }
     engine::Ref<GameManagerDuel> self(this);
-    engine::Ref<CharacterSpawner> spawner = EnemySpawner;
-    EnemySpawner->Spawn(creator, [self, spawner, weapon](PlayerController& enemy) {
-        if (!self || !spawner) return;
-        // No weapon of its own: the one the character template holds.
-        std::shared_ptr<WeaponInfoBase> held = weapon ? weapon : enemy.DefaultWeaponInfo();
-        if (PlatformManager* stack = spawner->platform.Get()) enemy.Setup(held, *stack);
-        self->EnemyArrived(enemy);
-    });
+    MatchSpawning::SpawnEnemy(*this, *EnemySpawner, creator, std::move(weapon),
+                              [self](PlayerController& enemy) {
+                                  if (self) self->EnemyArrived(enemy);
+                              });
 }
 
 template <class T>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/managers/GameManagerWithCompletionData.h"
+#include "match/managers/MatchSpawning.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Routine.h"
 
@@ -83,6 +84,8 @@ protected:
     // Cancels the match: what failed (a store) is named by the message's text id.
     void FailSetup(const std::string& messageId, const std::string& what);
     std::function<void()> SetupError(const std::string& messageId, const std::string& what);
+    // FailSetup as a spawning helper's error callback.
+    MatchSpawning::Failure Failure();
     engine::Routine RevivePrompt(std::function<void(bool)> answer);
     engine::Routine AfterCompletion(bool wait);
 

@@ -14,10 +14,7 @@ void GameManagerRescue::SetupGame() {
     });
     rescueTarget = found;
     if (found) {
-        found->OnDeath.Subscribe(*this, [this] {
-            StopGame();
-            CompleteLevel(false);
-        });
+        found->OnDeath.Subscribe(*this, [this] { FinishLevel(false); });
     }
     GameManagerBoss::SetupGame();
 }

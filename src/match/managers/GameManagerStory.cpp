@@ -1,5 +1,7 @@
 #include "match/managers/GameManagerStory.h"
 
+#include <memory>
+
 #include "app/ComponentExtensions.h"
 #include "app/scenes/GameValues.h"
 #include "match/hud/HUDManager.h"
@@ -51,14 +53,28 @@ void GameManagerStory::AfterCinematic(bool setup, bool start) {
             ComponentExtensions::ExecuteLater(
                 *this,
                 [self] {
-                    if (self) self->StartGame();
+                    if (self) self->StartWhenReady();
                 },
                 0.5f);
         } else {
-            StartGame();
+            StartWhenReady();
         }
     }
     if (scene) scene->Owner().SetActive(false);
+}
+
+void GameManagerStory::StartWhenReady() {
+    if (CharactersReady()) {
+        StartGame();
+        return;
+    }
+    engine::Ref<GameManagerStory> self(this);
+    auto once = std::make_shared<engine::Subscription>();
+    *once = OnGameSetup.Subscribe(*this, [self, once] {
+        if (!self) return;
+        self->OnGameSetup.Unsubscribe(*once);
+        self->StartGame();
+    });
 }
 
 engine::Routine GameManagerStory::CountDown() {

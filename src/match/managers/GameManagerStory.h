@@ -51,6 +51,9 @@ public:
     virtual void CompleteLevel(bool win);
 
 protected:
+    // Whether the match's characters stand; the start waits for them (they may arrive frames after the
+    // set-up began).
+    virtual bool CharactersReady() const { return true; }
     // The set-ups run so far (the story set-up counts itself).
     int32_t SetupCount() const { return setupCount_; }
     // The HUD's object, shown or hidden around the cut scene.
@@ -58,6 +61,7 @@ protected:
 
 private:
     void AfterCinematic(bool setup, bool start);
+    void StartWhenReady();
     int32_t setupCount_ = 0;
     static inline engine::Ref<GameManagerStory> instanceStory_;
 };

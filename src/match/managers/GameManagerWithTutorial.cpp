@@ -1,5 +1,6 @@
 #include "match/managers/GameManagerWithTutorial.h"
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "platform/core/PreferenceStore.h"
 #include "tutorials/TutorialBase.h"
 #include "tutorials/TutorialManagerBase.h"
+#include "tutorials/runners/TutorialGameplayManager.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
 
@@ -41,22 +43,33 @@ void GameManagerWithTutorial::StartGame() {
         {});
 }
 
-// The runner must have at least one step: the fight starts when its last one completes.
+// The runner must have at least one step: the fight starts when its last one completes, or when the
+// runner's sequence ends without it (the last step was learnt earlier, on another device of the same
+// player, whose preferences do not carry the flag), so a level never waits on a step that will not come.
 void GameManagerWithTutorial::StartTutorial() {
     InputManager::Select(std::optional<std::string>(InputHelper::GameFocus()));
     IsPlaying = true;
-    SetCharacterActive(CurrentEnemy, false);
+    SetBossesOff(true);
     // Without its own runner the level teaches with the match's.
     Utilities::Tutorial::TutorialManagerBase* runner = tutorials ? tutorials.Get() : m_tutorial.Get();
     if (runner) {
+        Utilities::Tutorial::TutorialBase* last =
+            runner->tutorialsList.empty() ? nullptr : runner->tutorialsList.back().Get();
+        // No shooting at the switched-off boss before the shooting step.
+        auto* steps = dynamic_cast<Utilities::Tutorial::TutorialGameplayManager*>(runner);
+        if (steps && steps->m_shootTutorial && !steps->m_shootTutorial->IsCompleted())
+            steps->HoldFireUntilTheShootingStep();
+        auto fought = std::make_shared<bool>(false);
+        auto fight = [this, fought] {
+            if (*fought) return;
+            *fought = true;
+            Save(TutorialDone{true}, {}, {});
+            SetBossesOff(false);
+            OnFightStart.Invoke();
+        };
+        if (last) last->OnComplete.Subscribe(*this, fight);
+        runner->OnFinalize.Subscribe(*this, [fight](bool) { fight(); });
         runner->StartTutorial("move");
-        if (!runner->tutorialsList.empty() && runner->tutorialsList.back()) {
-            runner->tutorialsList.back()->OnComplete.Subscribe(*this, [this] {
-                Save(TutorialDone{true}, {}, {});
-                SetCharacterActive(CurrentEnemy, true);
-                OnFightStart.Invoke();
-            });
-        }
     }
     OnGameStart.Invoke();
 }

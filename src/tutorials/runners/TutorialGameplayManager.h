@@ -22,11 +22,10 @@ public:
     void OnCreated() override;
     void StartTutorialsSequence(std::function<void(bool)> hasTutorials,
                                 std::function<void(bool)> onFinalize) override;
-
-private:
     // Takes the match player's hands off the trigger until the shooting step starts.
     void HoldFireUntilTheShootingStep();
 
+private:
     engine::Subscription shootStarted_;
 };
 

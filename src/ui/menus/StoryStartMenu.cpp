@@ -1,7 +1,7 @@
 #include "ui/menus/StoryStartMenu.h"
 
-#include "match/managers/GameManagerStory.h"
 #include "match/levels/LevelManagerInfo.h"
+#include "match/managers/GameManagerStory.h"
 #include "platform/ui/LocalizedLabel.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
@@ -20,4 +20,6 @@ void StoryStartMenu::HandleStartClick() {
     InputManager::Select(InputHelper::GameFocus());
     story->PlayCinematic(true, true);
     alreadyStarted = true;
+    // Its work is done: the banner and its button leave the fight (and its touches) to the match.
+    Hide();
 }
