@@ -35,6 +35,7 @@ void RegisterProgressionContent() {
     engine::Templates::Register(
         "XP Increaser", [](engine::SceneObject& root) { root.AddComponent<XP::XPIncreaserManager>(); });
     RegisterSkinTemplates();
+    RegisterStatsContent();
 }
 
 }  // namespace content

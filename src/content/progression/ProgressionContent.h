@@ -10,6 +10,11 @@ namespace content {
 void RegisterProgressionContent();
 
 void RegisterSkinTemplates();
+// The older stats (health and damage) and their screens: a card per stat and the panel of both.
+void RegisterStatsContent();
+inline constexpr const char* kHealthStatCard = "Health Stat Card";
+inline constexpr const char* kDamageStatCard = "Damage Stat Card";
+inline constexpr const char* kStatsPanel = "Older Stats Panel";
 
 // One look of the duelist's whole body: its label in the sprite library and its colours.
 struct SkinVariant {

@@ -6,6 +6,7 @@
 #include "devtools/terminal/commands/MoneyCommands.h"
 #include "devtools/terminal/commands/SkillsCommands.h"
 #include "devtools/terminal/commands/SkinsCommands.h"
+#include "devtools/terminal/commands/StatsCommands.h"
 #include "devtools/terminal/commands/UnlockCommands.h"
 #include "devtools/terminal/commands/WeaponsCommands.h"
 #include "devtools/terminal/commands/XPCommands.h"
@@ -31,6 +32,10 @@ void TuskvaleTerminal::SetupCommands() {
     add(std::make_shared<BountyCommands::SetBounty>());
     add(std::make_shared<BountyCommands::Restart>());
     add(std::make_shared<SkillsCommands::ResetSkills>());
+    add(std::make_shared<StatsCommands::Reset>("health"));
+    add(std::make_shared<StatsCommands::Reset>("damage"));
+    add(std::make_shared<StatsCommands::Set>("health"));
+    add(std::make_shared<StatsCommands::Set>("damage"));
     add(std::make_shared<SkinsCommands::Set>());
     add(std::make_shared<WeaponsCommands::Set>());
     add(std::make_shared<WeaponsCommands::Purchase>());

@@ -7,6 +7,7 @@
 #include "match/spawning/CharacterSpawner.h"
 #include "meta/survival/SurvivalManager.h"
 #include "platform/core/Time.h"
+#include "progression/stats/PlayerStats.h"
 
 void GameManagerSurvival::OnCreated() {
     GameManagerDuel::OnCreated();
@@ -39,8 +40,16 @@ void GameManagerSurvival::PlayerCreator(std::function<void(std::shared_ptr<Chara
     engine::Ref<GameManagerSurvival> self(this);
     LoadPlayerValues([self, onDone](std::shared_ptr<PlayerInfo> info, std::shared_ptr<SkinInfo> skin) {
         if (!self) return;
-        std::shared_ptr<CharacterCreatorInfo> description = self->PlayerDescription(info, skin);
-        if (description && onDone) onDone(std::move(description));
+        auto describe = [self, onDone, skin](std::shared_ptr<PlayerInfo> modified) {
+            if (!self) return;
+            std::shared_ptr<CharacterCreatorInfo> description = self->PlayerDescription(modified, skin);
+            if (description && onDone) onDone(std::move(description));
+        };
+        // The survival player also carries the older health and damage stats.
+        std::shared_ptr<Stats::PlayerStats> stats = Stats::PlayerStats::Instance();
+        if (!stats || !info) return describe(std::move(info));
+        stats->GetModifiedInstance(*info, describe,
+                                   self->SetupError("match.error.player", "the player's stats"));
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/SceneObject.h"
 #include "progression/BountyTestSupport.h"
 #include "progression/money/UserMoneyManagement.h"
+#include "progression/TestStats.h"
 #include "progression/skills/SkillsManager.h"
 #include "progression/xp/XPManager.h"
 
@@ -180,6 +181,39 @@ TEST_F(GameCommandsTest, SimulationPrefersTheHardestBountyNotBeatenYet) {
         beaten.push_back(id.index);
     std::sort(beaten.begin(), beaten.end());
     EXPECT_EQ(beaten, (std::vector<int32_t>{0, 1, 2}));
+}
+
+TEST_F(GameCommandsTest, StatCommandsResetAndGiveLevelsWithoutTouchingTheBalance) {
+    auto stats = testprogression::InstallTestStats();
+    Run("set money 40");
+    auto owned = [](const auto& stat) {
+        int32_t index = -2;
+        stat->GetCurrentLevel([&index](auto level) { index = level ? level->Index : -1; }, {});
+        return index;
+    };
+    struct Step {
+        const char* line;
+        bool recorded;
+        int32_t health, damage;
+    } steps[] = {
+        {"set stat health 2", true, 1, -1},
+        {"set stat damage 9", true, 1, 2},  // more than there are: every level
+        {"set stat health x", true, 1, 2},  // not a number: finishes, changes nothing
+        {"reset stat health", true, -1, 2},
+        {"reset stat damage", true, -1, -1},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(Run(s.line), s.recorded) << s.line;
+        EXPECT_EQ(owned(stats->health), s.health) << s.line;
+        EXPECT_EQ(owned(stats->damage), s.damage) << s.line;
+        EXPECT_EQ(Balance(UserInfo::MoneyManagement()), "40") << s.line;
+    }
+    std::string example;
+    for (const auto& command : console->Commands) {
+        if (command->Command() == "reset stat health") example = command->ExampleCommand();
+    }
+    EXPECT_EQ(example, "reset stat health") << "the example is the keyword alone";
+    Stats::PlayerStats::SetInstance(nullptr);
 }
 
 }  // namespace
