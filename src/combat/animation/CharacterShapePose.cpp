@@ -44,17 +44,19 @@ void CharacterShapePose::Tick() {
     if (frontLeg) frontLeg->SetLocalRotation(front_);
     if (backLeg) backLeg->SetLocalRotation(back_);
 
-    // The pose root: stretched in the air, squashed for a moment on landing, breathing when standing.
-    glm::vec3 scale(1.0f);
+    // The pose root: stretched in the air, squashed for a moment on landing; the chest breathes when
+    // standing.
+    glm::vec3 scale(1.0f), chest(1.0f);
     if (state_ == State::Jumping || state_ == State::Dropping) {
         scale = {0.95f, 1.06f, 1.0f};
     } else if (const float since = now - landedAt_; since < landingTime) {
         const float k = std::sin(3.14159265f * since / landingTime);
         scale = {1.0f + 0.12f * k, 1.0f - 0.16f * k, 1.0f};
     } else if (state_ == State::Standing) {
-        scale.y = 1.0f + 0.012f * std::sin(now * 5.0f);
+        chest.y = 1.0f + 0.012f * std::sin(now * 5.0f);
     }
     pose->SetLocalScale(scale);
+    if (breath) breath->SetLocalScale(chest);
     const float fall = state_ == State::Dead ? deathAngle : 0.0f;
     const float speed = deathTime > 0.0f ? deathAngle / deathTime : 1e6f;
     fallAngle_ += std::clamp(fall - fallAngle_, -speed * dt, speed * dt);

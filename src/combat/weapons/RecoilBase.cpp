@@ -44,5 +44,8 @@ void RecoilBase::LateTick() {
     if (hand) hand->SetLocalPosition(currentPosition);
     const float t = std::clamp(engine::Time::DeltaTime() * recoil.handForce, 0.0f, 1.0f);
     currentPosition = currentPosition + (defaultPosition - currentPosition) * t;
+    // A hair (0.1 mm) from its rest the hand is put there: the arm then stops moving and its solvers settle.
+    const glm::vec3 left = defaultPosition - currentPosition;
+    if (glm::dot(left, left) < 1e-8f) currentPosition = defaultPosition;
     offsetPosition = currentPosition - defaultPosition;
 }

@@ -147,6 +147,7 @@ PlayerAnimation* BuildRiggedLook(SceneObject& visualObject, const Look& look,
     shapePose->pose = pose;
     shapePose->frontLeg = frontLeg;
     shapePose->backLeg = backLeg;
+    shapePose->breath = body;
 
     PlayerAnimation* anim = makeAnimation ? makeAnimation(*visual) : visual->AddComponent<PlayerAnimation>();
     anim->anim = animator;

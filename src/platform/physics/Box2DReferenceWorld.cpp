@@ -8,8 +8,26 @@
 
 namespace engine {
 
+namespace {
+
+// The game's rule for colliders that push no bodies (bullets): their contacts with dynamic bodies are
+// not solved. A copied fixture's user data is 1 when it spares bodies.
+class SparingContacts : public b2ContactListener {
+public:
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        const bool aSpares = fa->GetUserData().pointer != 0 && fb->GetBody()->GetType() == b2_dynamicBody;
+        const bool bSpares = fb->GetUserData().pointer != 0 && fa->GetBody()->GetType() == b2_dynamicBody;
+        if (aSpares || bSpares) contact->SetEnabled(false);
+    }
+};
+
+}  // namespace
+
 struct Box2DReferenceWorld::Impl {
     std::unique_ptr<b2World> world;
+    SparingContacts sparing;
 };
 
 Box2DReferenceWorld::Box2DReferenceWorld() : impl_(std::make_unique<Impl>()) {}
@@ -19,6 +37,7 @@ void Box2DReferenceWorld::CopyGameWorld() {
     PhysicsWorld::Sync();
     const b2World& from = PhysicsWorld::World();
     impl_->world = std::make_unique<b2World>(from.GetGravity());
+    impl_->world->SetContactListener(&impl_->sparing);
     for (const b2Body* body = from.GetBodyList(); body; body = body->GetNext()) {
         b2BodyDef def;
         def.type = body->GetType();
@@ -51,6 +70,7 @@ void Box2DReferenceWorld::CopyGameWorld() {
                 fixture.filter.maskBits = static_cast<uint16_t>(PhysicsWorld::CollisionMask(layer) & 0xffffu);
                 fixture.filter.groupIndex = static_cast<int16_t>(collider->CollisionGroup());
             }
+            if (collider && !collider->PushesBodies()) fixture.userData.pointer = 1;
             copy->CreateFixture(&fixture);
         }
         b2MassData mass;

@@ -17,6 +17,7 @@ public:
 
 protected:
     void Solve(SceneObject& target) override;
+    SceneObject* Effector() const override { return bones.empty() ? nullptr : bones.back().Get(); }
 };
 
 }  // namespace engine

@@ -24,7 +24,20 @@ SceneObject* IKSolver2D::Target() const {
 
 void IKSolver2D::LateTick() {
     if (weight <= 0.0f) return;
-    if (SceneObject* target = Target()) Solve(*target);
+    SceneObject* target = Target();
+    if (!target) return;
+    SceneObject* effector = Effector();
+    if (solvedAt_ != 0 && effector && solvedTarget_.Get() == target && solvedEffector_.Get() == effector &&
+        solvedWeight_ == weight && solvedConstrained_ == constrainRotation &&
+        !target->TransformChangedSince(solvedAt_) && !effector->TransformChangedSince(solvedAt_)) {
+        return;
+    }
+    Solve(*target);
+    solvedAt_ = SceneObject::TransformClock();
+    if (solvedTarget_.Get() != target) solvedTarget_ = target;
+    if (solvedEffector_.Get() != effector) solvedEffector_ = effector;
+    solvedWeight_ = weight;
+    solvedConstrained_ = constrainRotation;
 }
 
 void IKSolver2D::TurnTowards(SceneObject& bone, glm::vec3 from, glm::vec3 to, float amount) {
@@ -32,7 +45,7 @@ void IKSolver2D::TurnTowards(SceneObject& bone, glm::vec3 from, glm::vec3 to, fl
     const glm::vec2 pivot = InSpaceOf(parent, bone.Position());
     const glm::vec2 a = InSpaceOf(parent, from) - pivot, b = InSpaceOf(parent, to) - pivot;
     if (glm::length(a) < 1e-5f || glm::length(b) < 1e-5f) return;
-    const float delta = Wrap(glm::degrees(std::atan2(b.y, b.x) - std::atan2(a.y, a.x)));
+    const float delta = Wrap(glm::degrees(std::atan2(a.x * b.y - a.y * b.x, glm::dot(a, b))));
     bone.SetLocalRotation(bone.LocalRotation() + delta * amount);
 }
 

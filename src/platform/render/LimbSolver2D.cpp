@@ -9,8 +9,9 @@ namespace engine {
 
 namespace {
 
-float AngleOf(glm::vec2 v) {
-    return glm::degrees(std::atan2(v.y, v.x));
+// The angle that turns `from` onto `to`, in degrees: one arc tangent instead of one per direction.
+float AngleBetween(glm::vec2 from, glm::vec2 to) {
+    return glm::degrees(std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)));
 }
 
 // A child's local point in its parent's space.
@@ -43,11 +44,11 @@ void LimbSolver2D::Solve(SceneObject& target) {
     // The elbow's angle off the line to the target, by the law of cosines.
     const float cosine = std::clamp((l1 * l1 + reach * reach - l2 * l2) / (2.0f * l1 * reach), -1.0f, 1.0f);
     const float bend = glm::degrees(std::acos(cosine)) * (flip ? -1.0f : 1.0f);
-    upper->SetLocalRotation(upper->LocalRotation() + Wrap(AngleOf(t - a) + bend - AngleOf(b - a)) * amount);
+    upper->SetLocalRotation(upper->LocalRotation() + Wrap(AngleBetween(b - a, t - a) + bend) * amount);
     b = Place(*upper, elbowLocal);
     c = Place(*upper, Place(*lower, handLocal));
     if (glm::length(t - b) > 1e-5f) {
-        lower->SetLocalRotation(lower->LocalRotation() + Wrap(AngleOf(t - b) - AngleOf(c - b)) * amount);
+        lower->SetLocalRotation(lower->LocalRotation() + Wrap(AngleBetween(c - b, t - b)) * amount);
     }
     ApplyRotation(*effector, target);
 }

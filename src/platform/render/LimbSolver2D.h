@@ -16,6 +16,7 @@ public:
 
 protected:
     void Solve(SceneObject& target) override;
+    SceneObject* Effector() const override { return effector.Get(); }
 };
 
 }  // namespace engine
