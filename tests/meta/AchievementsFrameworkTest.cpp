@@ -25,26 +25,6 @@ using Strings = std::vector<std::string>;
 
 class AchievementsFrameworkTest : public testachievements::AchievementsTest {
 protected:
-    std::shared_ptr<TAchShootBullets> Shoot(const std::string& id, int32_t amount,
-                                            std::vector<testachievements::Reward> rewards = {}) {
-        auto asset = Add<TAchShootBullets>(id, std::move(rewards));
-        asset->amount = amount;
-        return asset;
-    }
-    void ShootBullets(uint64_t n) {
-        Statistics().IncreaseBulletsShots(n);
-        Frames(3);
-    }
-    static mpz_class GemsBalance() {
-        mpz_class out = -1;
-        UserInfo::GemsManagement()->GetCurrentAmount([&](const mpz_class& a) { out = a; }, {});
-        return out;
-    }
-    static int64_t FamePoints() {
-        int64_t out = -1;
-        XP::XPManager::Instance().GetFame([&](int64_t f) { out = f; }, {});
-        return out;
-    }
     static int Claim(Quillmoss::Backend::Achievements::AchievementAssetBase& asset) {
         int result = 0;  // 1 done, -1 error
         asset.Completer->ClaimReward([&] { result = 1; }, [&] { result = -1; });
@@ -143,6 +123,13 @@ TEST_F(AchievementsFrameworkTest, ClaimingGrantsTheRewardsThenMarksTheClaim) {
     Frames(2);
     EXPECT_EQ(refused, 2);
     EXPECT_FALSE(later->HasRewards);
+    EXPECT_EQ(Take(), Strings{});
+
+    // A claim of the claimed or of the unfinished one pays nothing again.
+    EXPECT_EQ(Claim(*paid), -1);
+    EXPECT_EQ(Claim(*later), -1);
+    EXPECT_EQ(GemsBalance(), gems + 10);
+    EXPECT_EQ(FamePoints(), fame + 2);
     EXPECT_EQ(Take(), Strings{});
 }
 

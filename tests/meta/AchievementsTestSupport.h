@@ -9,12 +9,15 @@
 
 #include "meta/achievements/TuskvaleAchivementsManager.h"
 #include "meta/achievements/framework/AchievementCompleterBase.h"
+#include "meta/achievements/kinds/statistics/TAchShootBullets.h"
 #include "persistence/user/PlayerDataManager.h"
 #include "persistence/user/UserInfo.h"
 #include "platform/services/LocalPlayGamesClient.h"
 #include "platform/services/PlayGames.h"
 #include "progression/BountyTestSupport.h"
 #include "progression/bounty/BountyManager.h"
+#include "progression/money/UserMoneyManagement.h"
+#include "progression/xp/XPManager.h"
 
 namespace testachievements {
 
@@ -70,6 +73,27 @@ protected:
             lines.push_back(fmt::format("progress {} {}", id, p));
         });
         return manager;
+    }
+    // An achievement of bullets shot in won bounties.
+    std::shared_ptr<TAchShootBullets> Shoot(const std::string& id, int32_t amount,
+                                            std::vector<testachievements::Reward> rewards = {}) {
+        auto asset = Add<TAchShootBullets>(id, std::move(rewards));
+        asset->amount = amount;
+        return asset;
+    }
+    void ShootBullets(uint64_t n) {
+        Statistics().IncreaseBulletsShots(n);
+        Frames(3);
+    }
+    static mpz_class GemsBalance() {
+        mpz_class out = -1;
+        UserInfo::GemsManagement()->GetCurrentAmount([&](const mpz_class& a) { out = a; }, {});
+        return out;
+    }
+    static int64_t FamePoints() {
+        int64_t out = -1;
+        XP::XPManager::Instance().GetFame([&](int64_t f) { out = f; }, {});
+        return out;
     }
     static PlayerDataSaver& Statistics() { return PlayerDataManager::Instance().Saver; }
     static Quillmoss::Backend::Achievements::AchievementSaver& Saver() {

@@ -289,6 +289,8 @@ void BuildFeedback(SceneObject& root) {
     effect->saturationRange = {0.0f, 1.0f};
 }
 
+}  // namespace
+
 // A floating damage number: it pops in and rises for its half second.
 void BuildNumber(SceneObject& root, Color color, float size) {
     auto* rt = root.AddComponent<engine::RectTransform>();
@@ -321,6 +323,8 @@ void BuildNumber(SceneObject& root, Color color, float size) {
     animator->animations.emplace_back(rise);
     points->anim = animator;
 }
+
+namespace {
 
 // A touch marker: a ring that pops where the finger went down.
 void BuildTouchMarker(SceneObject& root, Color color, const char* sign) {

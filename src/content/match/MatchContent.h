@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/Color.h"
 
 namespace engine {
 class SceneObject;
@@ -15,6 +16,8 @@ void RegisterBountyMenuTemplates();
 
 // The match HUD (HudTemplates.cpp) and the revive dialog it carries (ReviveTemplate.cpp).
 void BuildMatchHud(engine::SceneObject& root);
+// A floating number (a PointsUI) in that colour and text size: it pops in and rises for half a second.
+void BuildNumber(engine::SceneObject& root, engine::Color color, float size);
 void BuildReviveScreen(engine::SceneObject& root);
 // The HUD's pooled pieces (damage numbers, touch markers, ammunition icons, coin flights) and the HUDs
 // of the story fights against several enemies and against the clock.

@@ -51,6 +51,7 @@ void RegisterAchievementsContent() {
     AssetTypes::Register<TAchPurchaseSkillToLevel>("TAchPurchaseSkillToLevel");
     AssetTypes::Register<TAchRevive>("TAchRevive");
     AssetTypes::Register<TAchFlawlessVictory>("TAchFlawlessVictory");
+    RegisterAchievementScreenTemplates();
 }
 
 }  // namespace content

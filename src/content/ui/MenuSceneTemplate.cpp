@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "content/meta/AchievementsContent.h"
 #include "content/ui/MenuLook.h"
 #include "content/ui/MenuTemplates.h"
 #include "match/levels/LevelInfo.h"
@@ -37,6 +38,7 @@ struct SectionSpec {
     const char* english;
     Color color;
 };
+const Color kAchievementsColor = Color::FromHex("#8a7a2f");
 const SectionSpec kSectionSpecs[] = {
     {"map", "menu.section.map", "Map", Color::FromHex("#3f7a5a")},
     {"weapons", "menu.section.weapons", "Weapons", Color::FromHex("#7a4a3f")},
@@ -45,7 +47,10 @@ const SectionSpec kSectionSpecs[] = {
     {"skins", "menu.section.skins", "Skins", Color::FromHex("#6a4a8a")},
     {"collection", "menu.section.collection", "Collection", Color::FromHex("#2f6a7a")},
     {"survival", "menu.section.survival", "Survival", Color::FromHex("#8a3f4a")},
+    {"achievements", "menu.section.achievements", "Achievements", kAchievementsColor},
 };
+// Opened from its tile on the main menu, not from the section bar.
+constexpr const char* kAchievementsSection = "achievements";
 
 // Decoration behind the menus: the night sky over the arena's hills. It covers the whole screen, so it
 // hides while a match is played (the arena is drawn under the menu canvas).
@@ -156,6 +161,20 @@ void BuildMenuScene(engine::SceneObject& root) {
                     "menu.section.weapons", "Weapons", kSectionSpecs[1].color, 40);
     mainMenu->mapButtons = {map};
     mainMenu->weaponButtons = {weapons};
+    engine::Button* achievements =
+        LocalButton(mainObject, "Achievements Tile", {{1, 0.5f}, {1, 0.5f}, {-380, -270}, {560, 130}},
+                    "menu.section.achievements", "Achievements", kAchievementsColor, 40);
+    engine::Ref<MainMenu> mainRef(mainMenu);
+    achievements->onClick.AddPersistentListener([mainRef] {
+        if (mainRef) mainRef->HandleAchievementsMenu();
+    });
+    if (engine::Templates::Exists(kAchievementBadge)) {
+        engine::SceneObject* badge = engine::Templates::Instantiate(kAchievementBadge, &achievements->Owner());
+        auto* rt = badge->GetComponent<engine::RectTransform>();
+        rt->SetAnchors({1, 1}, {1, 1});
+        rt->SetAnchoredPosition({-14, -14});
+        mainMenu->notification = badge;
+    }
     if (engine::Templates::Exists("Current Bounty Panel")) {
         auto* rt = engine::Templates::Instantiate("Current Bounty Panel", &mainObject)
                        ->GetComponent<engine::RectTransform>();
@@ -173,6 +192,9 @@ void BuildMenuScene(engine::SceneObject& root) {
     mainMenu->shoppingMenu = sections[3];
     mainMenu->skinMenu = sections[4];
     mainMenu->collectablesMenu = sections[5];
+    for (MenuBase* section : sections) {
+        if (section->menuId == kAchievementsSection) mainMenu->achievementsMenu = section;
+    }
     if (engine::Templates::Exists("Sticker Album")) {
         engine::Templates::Instantiate("Sticker Album", &sections[5]->Owner());
         if (engine::SceneObject* later = sections[5]->Owner().FindChild("Later")) later->SetActive(false);
@@ -221,8 +243,10 @@ void BuildMenuScene(engine::SceneObject& root) {
     };
     tab(kMainMenu, "menu.home", "Home", kAccent);
     std::vector<engine::Button*> sectionTabs;
-    for (const SectionSpec& spec : kSectionSpecs)
-        sectionTabs.push_back(tab(spec.id, spec.textId, spec.english, spec.color));
+    for (const SectionSpec& spec : kSectionSpecs) {
+        if (std::string(spec.id) != kAchievementsSection)
+            sectionTabs.push_back(tab(spec.id, spec.textId, spec.english, spec.color));
+    }
     // Play hides the bars and the backdrop with the menu; coming back shows them again.
     const std::vector<engine::Ref<UIAnimator>> aroundMenu = {engine::Ref<UIAnimator>(barsAnimator),
                                                              engine::Ref<UIAnimator>(backdropAnimator)};

@@ -38,6 +38,31 @@ void AchievementCompleterBase::Complete(Done callback, Error error) {
 }
 
 void AchievementCompleterBase::ClaimReward(Done callback, Error error) {
+    // Only a completed achievement whose rewards are not claimed yet pays, and one claim at a time: a
+    // second claim (a double press, a claim still being stored) would grant the rewards again before
+    // the record refused it.
+    if (claiming_) return CallIfSet(error);
+    AchievementSaver& saver = Manager().Saver();
+    const std::string id = achievement.id;
+    saver.Load(Life().Guard([this, &saver, id, callback, error](const std::shared_ptr<AchievementSaveData>&) {
+        auto it = saver.CompletedAchievements.find(id);
+        if (claiming_ || it == saver.CompletedAchievements.end() || it->second.hasReward)
+            return CallIfSet(error);
+        claiming_ = true;
+        auto finish = Life().Guard([this, callback] {
+            claiming_ = false;
+            CallIfSet(callback);
+        });
+        auto fail = Life().Guard([this, error] {
+            claiming_ = false;
+            CallIfSet(error);
+        });
+        GrantRewards(std::move(finish), std::move(fail));
+    }),
+               error);
+}
+
+void AchievementCompleterBase::GrantRewards(Done callback, Error error) {
     const auto& rewards = achievement.Rewards();
     const std::string id = achievement.id;
     AchievementSaver& saver = Manager().Saver();

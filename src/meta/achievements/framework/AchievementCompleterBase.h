@@ -40,7 +40,8 @@ public:
     // Measures; completes at 1 or more, else reports the percentage. A completed one answers 1 at once.
     virtual void CalculateProgressAndComplete(ProgressCallback callback, Error error);
     virtual void CalculateProgress(ProgressCallback callback, Error error) = 0;
-    // Grants every reward, then marks the achievement claimed.
+    // Grants every reward, then marks the achievement claimed. An achievement not completed, already
+    // claimed or with a claim under way grants nothing and goes to the error callback.
     virtual void ClaimReward(Done callback, Error error);
     virtual void Setup() = 0;
     virtual void OnDestroy() {}
@@ -55,7 +56,10 @@ protected:
     const Utilities::Saves::Lifetime& Life() const { return lifetime_; }
 
 private:
+    void GrantRewards(Done callback, Error error);
+
     Utilities::Saves::Lifetime lifetime_;
+    bool claiming_ = false;
 };
 
 }  // namespace Quillmoss::Backend::Achievements
