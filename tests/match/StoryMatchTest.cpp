@@ -61,8 +61,9 @@ protected:
         registry->Intialize();
         first = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Laboratory1");
         second = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Laboratory2");
+        railway = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Railway1");
         // The loaded assets outlive a test: each test reads its own data folder's objectives.
-        for (const auto& level : {first, second}) {
+        for (const auto& level : {first, second, railway}) {
             ObjectivesManager fresh;
             fresh.id = level->objectives.id;
             fresh.m_objectives = level->objectives.m_objectives;
@@ -98,7 +99,7 @@ protected:
             manager, [this](float s) { events.push_back("countdown " + std::to_string(s)); });
     }
 
-    std::shared_ptr<LevelInfo> first, second;
+    std::shared_ptr<LevelInfo> first, second, railway;
     std::vector<std::string> events;
     std::vector<Record> records;
 };
@@ -148,14 +149,14 @@ TEST_F(StoryMatchTest, ALevelCountsDownFightsAndCompletes) {
 
 // Both sides stand once the level is set up: the player on its stack, the level's boss on the other,
 // both bound to the HUD; the set-up is announced once although it runs twice (at the end of loading and
-// when the start menu starts the level). Whoever falls first decides the level, and the other's death
-// then changes nothing; both characters fade out afterwards.
+// when the start menu starts the level). Whoever falls first decides the level (a win completes the
+// objectives met; the loss that follows in the second case completes none), and the other's death then
+// changes nothing; both characters fade out afterwards.
 TEST_F(StoryMatchTest, BothSidesStandAndTheFirstDeathDecidesTheLevel) {
     struct Case {
         bool bossFalls;
         std::vector<std::string> expected;
     };
-    const auto railway = engine::AssetDatabase::Load<LevelInfo>("Data/Levels/Story/Railway1");
     for (const Case& c : {Case{true, {"won"}}, Case{false, {"lost", "record"}}}) {
         registry->LoadLevel(railway);
         for (int i = 0; i < 10 && !GameManagerBoss::Instance(); ++i)
@@ -197,6 +198,9 @@ TEST_F(StoryMatchTest, BothSidesStandAndTheFirstDeathDecidesTheLevel) {
         Frames(1);
         EXPECT_EQ(events, c.expected) << (c.bossFalls ? "boss falls" : "player falls");
         EXPECT_FALSE(manager.IsPlaying);
+        // The win tries the objectives: the boss is beaten with the player's health untouched.
+        EXPECT_EQ(railway->objectives.CompletedObjectives,
+                  (std::vector<std::string>{"beat_the_boss", "half_health"}));
         if (!c.bossFalls) {
             ASSERT_EQ(records.size(), 1u);
             EXPECT_EQ(records[0].currentLevel, "railway_1");
