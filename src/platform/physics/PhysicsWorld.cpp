@@ -520,8 +520,14 @@ void PhysicsWorld::Sync() {
             rb->syncedRotation_ = rotation;
         }
     }
-    for (Collider2D* c : s.colliders)
+    for (Collider2D* c : s.colliders) {
+        // Most colliders neither moved nor changed since their last sync: that test stays in this loop.
+        if (!c->shapeDirty_ && c->syncedStamp_ != 0 && c->Owner().Layer() == c->builtLayer_ && HostOf(*c) &&
+            !c->Owner().TransformChangedSince(c->syncedStamp_)) {
+            continue;
+        }
         SyncCollider(*c);
+    }
     for (Rigidbody2D* rb : s.massDirty)
         rb->ApplyMass();
     s.massDirty.clear();
