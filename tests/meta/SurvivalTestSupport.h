@@ -29,6 +29,19 @@ inline std::shared_ptr<SurvivalWorldsDB> MakeCatalogue(const std::vector<std::ve
 
 using Coordinates = std::tuple<int, int, int>;
 
+// The current or the unlocked level of the survival manager as (world, section, level); -9s when none.
+inline Coordinates LevelOf(void (SurvivalManager::*get)(SurvivalManager::LevelCallback,
+                                                        SurvivalManager::Error)) {
+    SurvivalManager& manager = SurvivalManager::Instance();
+    Coordinates out{-9, -9, -9};
+    (manager.*get)(
+        [&](const SurvivalWorldSection* s, int32_t l) {
+            out = {manager.WorldIndexOf(*s), s->Index(), l};
+        },
+        {});
+    return out;
+}
+
 // The savers test with a survival catalogue of its own (by default sections of 3 and 4 levels, then a
 // world of one section of 5) and the level changes written as lines "(w,s,l)->(w,s,l)".
 class SurvivalTest : public testprogression::ProgressionTest {
@@ -59,24 +72,8 @@ protected:
     static const SurvivalWorldSection& Section(int world, int section) {
         return *SurvivalManager::Instance().SectionAt(world, section);
     }
-    static Coordinates Current() {
-        Coordinates out{-9, -9, -9};
-        SurvivalManager::Instance().GetCurrentLevel(
-            [&](const SurvivalWorldSection* s, int32_t l) {
-                out = {SurvivalManager::Instance().WorldIndexOf(*s), s->Index(), l};
-            },
-            {});
-        return out;
-    }
-    static Coordinates Unlocked() {
-        Coordinates out{-9, -9, -9};
-        SurvivalManager::Instance().GetUnlockedLevel(
-            [&](const SurvivalWorldSection* s, int32_t l) {
-                out = {SurvivalManager::Instance().WorldIndexOf(*s), s->Index(), l};
-            },
-            {});
-        return out;
-    }
+    static Coordinates Current() { return LevelOf(&SurvivalManager::GetCurrentLevel); }
+    static Coordinates Unlocked() { return LevelOf(&SurvivalManager::GetUnlockedLevel); }
     // The record of "survival2.save" on this device; null without the file.
     static std::shared_ptr<Survival::SurvivalManagerData> StoredFile() {
         const std::string path = SavesPath("survival2.save");

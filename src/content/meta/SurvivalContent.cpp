@@ -21,6 +21,7 @@ void RegisterSurvivalContent() {
     engine::Templates::Register("Survival Game Manager",
                                 [](engine::SceneObject& root) { root.AddComponent<GameManagerSurvival>(); });
     RegisterSurvivalReminderTemplate();
+    RegisterSurvivalMapTemplates();
 }
 
 }  // namespace content

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +307,22 @@ void BuildMenuScene(engine::SceneObject& root) {
     navigation->allMenus.emplace_back(mainMenu);
     for (MenuBase* section : sections)
         navigation->allMenus.emplace_back(section);
+    // A section's own dialogs (menus named "<section id>/...") open over it and go back to it.
+    for (int i = 1; i <= n; ++i) {
+        const std::string prefix = fmt::format("{}/", kSectionSpecs[i - 1].id);
+        for (MenuBase* inner : sections[i - 1]->Owner().GetComponentsInChildren<MenuBase>(true)) {
+            if (inner->menuId.rfind(prefix, 0) != 0) continue;
+            const int index = static_cast<int>(graph->Graph.size());
+            graph->Graph.push_back({index,
+                                    fmt::format("n-{}", inner->menuId),
+                                    inner->menuId,
+                                    kSectionSpecs[i - 1].id,
+                                    true,
+                                    {i}});
+            graph->Graph[i].neighbors.push_back(index);
+            navigation->allMenus.emplace_back(inner);
+        }
+    }
     navigation->currentMenu = mainMenu;
 }
 }  // namespace

@@ -27,6 +27,7 @@ void TuskvaleTerminal::SetupCommands() {
     add(std::make_shared<GemsCommands::RemoveMoney>());
     add(std::make_shared<GemsCommands::SetMoney>());
     add(std::make_shared<LevelCommands::SetWorld>());
+    add(std::make_shared<LevelCommands::SetLevel>());
     add(std::make_shared<LevelCommands::CancelLevel>());
     add(std::make_shared<BountyCommands::SimulateBounties>(*this));
     add(std::make_shared<BountyCommands::SetBounty>());

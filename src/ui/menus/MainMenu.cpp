@@ -33,17 +33,21 @@ void MainMenu::OnCreated() {
 }
 
 void MainMenu::HandlePlayButton() {
+    PlayLevel(gameMode);
+}
+
+void MainMenu::PlayLevel(const std::shared_ptr<LevelInfo>& level) {
     // Once until play stops: a second press, also in the same frame, loads nothing more.
     if (isPlaying) return;
     if (MenuNavigation* navigation = MenuNavigation::Instance()) navigation->PauseNavigation = true;
     isPlaying = true;
     Hide();
     LevelManagerInfo* registry = LevelManagerInfo::Instance();
-    if (!registry || !gameMode) {
-        engine::Log::Error("The main menu has no level to play (registry or game mode missing)");
+    if (!registry || !level) {
+        engine::Log::Error("The main menu has no level to play (registry or level missing)");
         return;
     }
-    registry->LoadLevel(gameMode);
+    registry->LoadLevel(level);
 }
 
 void MainMenu::StopPlaying() {

@@ -12,8 +12,9 @@ class Button;
 class LevelInfo;
 
 // The game's main menu: play, and the buttons that open the game's sections through the navigator.
-// Play pauses navigation, hides the menu and has the level registry load the menu's game mode; when the
-// match hands back, StopPlaying resumes navigation and shows the menu again.
+// Play pauses navigation, hides the menu and has the level registry load the menu's game mode (or the
+// level given to PlayLevel); when the match hands back, StopPlaying resumes navigation and shows the
+// menu again.
 class MainMenu : public MenuBase {
 public:
     engine::Ref<engine::Button> playButton;
@@ -29,6 +30,8 @@ public:
     bool IsPlaying() const { return isPlaying; }
 
     void HandlePlayButton();
+    // Play with another level than the menu's game mode (the survival map plays its own level).
+    void PlayLevel(const std::shared_ptr<LevelInfo>& level);
     void StopPlaying();
     void HandleOpenMap();
     void HandleWeapon();

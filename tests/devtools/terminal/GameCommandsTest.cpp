@@ -9,6 +9,7 @@
 
 #include "devtools/terminal/CommandBase.h"
 #include "devtools/terminal/TuskvaleTerminal.h"
+#include "meta/SurvivalTestSupport.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -43,6 +44,8 @@ protected:
         Frames(1);
     }
     void TearDown() override {
+        SurvivalManager::Reset();
+        SurvivalManager::SetDB(nullptr);
         XPManager::Reset();
         SkillsManager::Reset();
         BountyTest::TearDown();
@@ -128,6 +131,27 @@ TEST_F(GameCommandsTest, WorldAndBountyNeedNumbers) {
     EXPECT_EQ(Record()->currentBountyIndex, 2);
     EXPECT_EQ(Record()->remainingBountyTries, BountyManager::MaxTries);
     EXPECT_TRUE(Run("cancel level"));  // no match: only recorded
+}
+
+// World and level numbers from 1 (sections of 3 and 4 levels, then one of 5): exactly two numbers set
+// the level; another count is recorded and changes nothing; a non-number or a level past the world's
+// end stays in the console.
+TEST_F(GameCommandsTest, SetLevelTakesAWorldAndALevelNumber) {
+    SurvivalManager::SetDB(testsurvival::MakeCatalogue({{3, 4}, {5}}));
+    struct Case {
+        const char* line;
+        bool recorded;
+        testsurvival::Coordinates current;
+    };
+    for (const Case& c : {Case{"set level 1 5", true, {0, 1, 1}}, Case{"set level 2 1", true, {1, 0, 0}},
+                          Case{"set level 1", true, {1, 0, 0}}, Case{"set level 1 2 3", true, {1, 0, 0}},
+                          Case{"set level one 2", false, {1, 0, 0}}, Case{"set level 1 8", false, {1, 0, 0}},
+                          Case{"set level 3 1", false, {1, 0, 0}}, Case{"set level 1 3", true, {0, 0, 2}}}) {
+        EXPECT_EQ(Run(c.line), c.recorded) << c.line;
+        EXPECT_EQ(testsurvival::LevelOf(&SurvivalManager::GetCurrentLevel), c.current) << c.line;
+    }
+    EXPECT_EQ(testsurvival::LevelOf(&SurvivalManager::GetUnlockedLevel), testsurvival::Coordinates(1, 0, 0))
+        << "going back keeps the furthest level";
 }
 
 TEST_F(GameCommandsTest, RestartAllLeavesXPAtOneAndGemsAlone) {

@@ -23,6 +23,7 @@
 #include "ui/menus/StartGameMenu.h"
 #include "ui/menus/StartGameMenuSelector.h"
 #include "ui/menus/StoryStartMenu.h"
+#include "ui/menus/SurvivalStartMenu.h"
 
 using engine::SceneObject;
 
@@ -215,6 +216,20 @@ TEST_F(StartMenusTest, TheMatchHudHoldsTheStartMenusAndAStoryMatchShowsItsBanner
     InputManager::Select(InputHelper::MenuFocus());
     Click(*story->FindChild("Start"));
     EXPECT_EQ(InputManager::CurrentFocus(), std::optional<std::string>(InputHelper::GameFocus()));
+}
+
+// The survival match starts by itself after its countdown; its banner stays until the fight starts.
+TEST_F(StartMenusTest, TheSurvivalBannerGoesAsTheFightStarts) {
+    root->AddComponent<InputManager>();
+    auto* match = SceneObject::Create("Match")->AddComponent<GameManagerSurvival>();
+    SceneObject* menus = engine::Templates::Instantiate("Match HUD")->FindChild("Start Menus");
+    ASSERT_NE(menus, nullptr);
+    Frames(30);
+    auto* banner = menus->FindChild("Survival Start")->GetComponent<SurvivalStartMenu>();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->IsShowing());
+    match->OnFightStart.Invoke();
+    EXPECT_FALSE(banner->IsShowing());
 }
 
 TEST_F(StartMenusTest, EveryTextOfThePauseAndStartMenusComesFromTheTables) {
