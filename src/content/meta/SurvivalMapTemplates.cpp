@@ -175,14 +175,13 @@ void BuildMapBody(SceneObject& root) {
     map->m_playButton = play;
 
     // The restart dialog, a child of this section in the menus' graph.
-    ConfirmationMenu* dialog =
-        SurvivalDialog(root, "Restart Dialog", {{0, 0}, {1, 1}, {0, 85}, {0, 170}},
-                       fmt::format("{}/restart", kSurvivalMapMenu),
-                       {"survival.map.restart.title", "Back to level {MAP_LEVEL}?"},
-                       {"survival.map.restart.text",
-                        "You play this section again from its first level and get ${MAP_MONEY} back for the "
-                        "levels you give up."},
-                       {"menu.back", "Back"}, {"survival.map.restart.confirm", "Play again"}, kRed);
+    ConfirmationMenu* dialog = SurvivalDialog(
+        root, "Restart Dialog", {{0, 0}, {1, 1}, {0, 85}, {0, 170}},
+        fmt::format("{}/restart", kSurvivalMapMenu), {"survival.map.restart.title", "Restart this section?"},
+        {"survival.map.restart.text",
+         "You play it again from its first level (level {MAP_LEVEL} of all worlds) and get "
+         "${MAP_MONEY} back for the levels you give up."},
+        {"menu.back", "Back"}, {"survival.map.restart.confirm", "Play again"}, kRed);
     map->m_confirmationDialogue = dialog;
 }
 
