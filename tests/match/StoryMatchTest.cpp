@@ -14,6 +14,7 @@
 #include "content/match/StoryContent.h"
 #include "match/hud/HUDManagerBasic.h"
 #include "match/hud/TargetUI.h"
+#include "match/loading/GameBossLoaderInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerBoss.h"
 #include "match/managers/GameManagerWithTutorial.h"
@@ -24,6 +25,8 @@
 #include "match/objectives/ObjectivesManager.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "match/objectives/shots/HeadshotObjectiveInfo.h"
+#include "match/pause/PauseMenu.h"
+#include "match/results/AfterGameScreenBounty.h"
 #include "match/results/FinishGameStory.h"
 #include "match/spawning/CharacterSpawner.h"
 #include "persistence/user/UserInfo.h"
@@ -229,6 +232,44 @@ TEST_F(StoryMatchTest, ThePauseMenuListsTheLevelsObjectives) {
         auto* row = rows.Child(i)->GetComponent<ObjectiveUI>();
         ASSERT_TRUE(row);
         EXPECT_EQ(row->checkMarkAnimator->Showing(), i == 1) << rows.Child(i)->Name();
+    }
+}
+
+// Leaving through the pause menu, or a level that cannot be set up (here: no boss to spawn), goes back
+// to the menu half a second later; a failed set-up says why.
+TEST_F(StoryMatchTest, ACancelledLevelGoesBackToTheMenu) {
+    struct Case {
+        bool withBoss;
+        std::string message;
+    };
+    for (const Case& c : {Case{true, ""}, Case{false, "match.error.setup"}}) {
+        auto level = engine::CloneAsset(*railway);
+        auto loader = engine::CloneAsset(dynamic_cast<const GameBossLoaderInfo&>(*railway->loader.Get()));
+        if (!c.withBoss) loader->enemiesTemplates.clear();
+        level->loader.asset = loader;
+        std::vector<std::string> messages;
+        // Dropped at the end of the case, also when an assertion ends it early.
+        struct Heard {
+            engine::Subscription handle;
+            ~Heard() { AfterGameScreenBounty::OnReturnedWithMessage().Unsubscribe(handle); }
+        } heard{AfterGameScreenBounty::OnReturnedWithMessage().Subscribe(
+            [&messages](const std::string& id) { messages.push_back(id); })};
+        registry->LoadLevel(level);
+        Frames(9);
+        auto* manager = dynamic_cast<GameManagerBoss*>(GameManagerBase::InstanceBase());
+        ASSERT_TRUE(manager);
+        if (c.withBoss) {
+            for (int i = 0; i < 300 && !manager->IsPlaying; ++i)
+                Frames(1);
+            ASSERT_TRUE(manager->IsPlaying);
+            Root()->FindChild("Pause")->GetComponentInChildren<PauseMenu>(true)->Cancel();
+        }
+        Frames(20);
+        EXPECT_TRUE(Root()) << "half a second first";
+        Frames(20);
+        EXPECT_FALSE(Root()) << "the match is gone";
+        EXPECT_EQ(messages,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
     }
 }
 

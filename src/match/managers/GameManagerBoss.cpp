@@ -20,24 +20,26 @@ void GameManagerBoss::SetupGame() {
     if (first && CurrentLevel) SpawnPlayer();
 }
 
-void GameManagerBoss::FailSetup(const std::string& what) {
+void GameManagerBoss::FailSetup(const std::string& messageId, const std::string& what) {
+    if (!setupFailureMessage.empty()) return;
     engine::Log::Error(fmt::format("The story level could not be set up: {}", what));
+    setupFailureMessage = messageId;
     CancelGame();
 }
 
 void GameManagerBoss::SpawnPlayer() {
     if (!PlayerSpawner || !EnemySpawner) {
-        FailSetup("it needs both spawners");
+        FailSetup("match.error.setup", "it needs both spawners");
         return;
     }
     std::shared_ptr<CharacterCreatorInfo> creator = MatchSpawning::PlayerCreator(playerTemplate);
     if (!creator) {
-        FailSetup("there is no player's character creator");
+        FailSetup("match.error.setup", "there is no player's character creator");
         return;
     }
     engine::Ref<GameManagerBoss> self(this);
-    MatchSpawning::Failure failed = [self](const std::string&, const std::string& what) {
-        if (self) self->FailSetup(fmt::format("{} could not be loaded", what));
+    MatchSpawning::Failure failed = [self](const std::string& messageId, const std::string& what) {
+        if (self) self->FailSetup(messageId, fmt::format("{} could not be loaded", what));
     };
     MatchSpawning::LoadPlayerValues(
         *this,
@@ -71,7 +73,7 @@ void GameManagerBoss::PlayerArrived(PlayerController& player) {
 void GameManagerBoss::CreateEnemy() {
     const auto next = static_cast<size_t>(m_currentEnemy + 1);
     if (!EnemySpawner || next >= enemyTemplates.size() || !enemyTemplates[next]) {
-        FailSetup(fmt::format("it has no boss number {}", next + 1));
+        FailSetup("match.error.setup", fmt::format("it has no boss number {}", next + 1));
         return;
     }
     m_currentEnemy = static_cast<int32_t>(next);

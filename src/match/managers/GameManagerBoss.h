@@ -51,8 +51,8 @@ private:
     void SpawnPlayer();
     void PlayerArrived(PlayerController& player);
     void EnemyArrived(PlayerController& enemy);
-    // The level cannot be played: logged, and the match is cancelled.
-    void FailSetup(const std::string& what);
+    // The level cannot be played: logged, the player's message kept, and the match is cancelled.
+    void FailSetup(const std::string& messageId, const std::string& what);
     engine::Routine FadeOut();
 
     bool charactersReady_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "match/levels/LevelManagerInfo.h"
 #include "match/managers/GameManagerStoryCompletionData.h"
@@ -34,6 +35,8 @@ public:
     engine::Ref<Cinematics::CinematicControllerBase> cinematics;
     engine::Event<float> OnCountdownStart;  // the countdown's seconds
     const engine::Wait countdownYield = engine::WaitForSeconds(1.5f);
+    // The text id of what stopped the level's set-up; empty while nothing did.
+    std::string setupFailureMessage;
 
     void OnCreated() override;
     void SetupGame() override;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "app/ComponentExtensions.h"
 #include "app/Helper.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/objectives/ObjectiveUI.h"
 #include "match/objectives/ObjectivesManager.h"
+#include "match/results/AfterGameScreenBounty.h"
+#include "match/results/MatchExit.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "ui/bars/BarUI.h"
@@ -23,6 +26,23 @@ void FinishGameStory::OnCreated() {
     manager->OnCompleteData.Subscribe(*this, [self](const GameManagerStory::CompletionData& record) {
         if (self) self->StartRoutine(self->ShowSlowly(record));
     });
+    manager->OnCancelGame.Subscribe(*this, [self] {
+        if (!self) return;
+        ComponentExtensions::ExecuteLater(
+            *self,
+            [self] {
+                if (self) self->Leave();
+            },
+            0.5f);
+    });
+}
+
+void FinishGameStory::Leave() {
+    GameManagerStory* manager = GameManagerStory::InstanceStory();
+    const std::string message = manager ? manager->setupFailureMessage : std::string();
+    // The match goes with this screen in it: nothing of it is used afterwards.
+    MatchExit::ReturnToMenu(*this);
+    if (!message.empty()) AfterGameScreenBounty::OnReturnedWithMessage().Invoke(message);
 }
 
 // The record halves the game's pace for one second of game time before the screen shows.

@@ -15,7 +15,9 @@ class BarUI;
 // The story result screen: the won or the lost banner, the level's objectives (those completed in this
 // match in their own look) and the share of them completed, which fills from before this match to now.
 // A won level with a next one offers to go on to it, a lost one to try again. It plays no reward
-// screens. Either button ends this match before the next begins.
+// screens. Either button ends this match before the next begins. A cancelled match (left through the
+// pause menu, or one that could not be set up) goes back to the menu half a second later, with the
+// set-up's message when there is one.
 class FinishGameStory : public FinishGameScreenBase<GameManagerStory::CompletionData> {
 public:
     engine::Ref<engine::Button> continueButton;
@@ -47,6 +49,7 @@ private:
         throw std::logic_error("The story result screen has no reward flow");
     }
     engine::Routine ShowSlowly(GameManagerStory::CompletionData record);
+    void Leave();
     engine::Routine FillProgress(float now);
     // Ends this match, then opens `level` (the open one again for a retry).
     static void LeaveFor(LevelManagerInfo::LevelPtr level);
