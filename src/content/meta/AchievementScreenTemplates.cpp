@@ -40,13 +40,14 @@ constexpr const char* kGemsPoints = "Achievement Gems Points";
 constexpr const char* kFamePoints = "Achievement Fame Points";
 constexpr float kRowHeight = 170;
 constexpr int kWeaponSlots = 3;
+constexpr float kSlotScale = 0.62f;
 
 const Color kClaim = Color::FromHex("#e0a030");
 const Color kDone = Color::FromHex("#3a9a5a");
 
 // One reward: its kind's icon and its line.
 void BuildReward(SceneObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({230, 56});
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({300, 56});
     auto* ui = root.AddComponent<AchievementRewardUI>();
     engine::Image* icon = Panel(root, "Icon", {{0, 0.5f}, {0, 0.5f}, {26, 0}, {44, 44}}, Color::White());
     icon->raycastTarget = false;
@@ -111,14 +112,18 @@ AchievementUnlockWeaponUI::ItemUI BuildWeaponSlot(SceneObject& row, int index) {
 
 // The popup over the screen: a title, up to three weapon slots and the accept button.
 AchievementUnlockWeaponUI* BuildWeaponsPopup(SceneObject& root) {
-    engine::Image* dim = Panel(root, "Unlocked Weapons", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1860, 820}},
-                               Color{0, 0, 0, 0.8f});
+    // Over the whole section frame (the body is inset below the frame's title).
+    engine::Image* dim =
+        Panel(root, "Unlocked Weapons", {{0, 0}, {1, 1}, {0, 75}, {60, 190}}, Color{0, 0, 0, 0.85f});
     auto* popup = dim->Owner().AddComponent<AchievementUnlockWeaponUI>();
     popup->showAnim = AddShowHide(dim->Owner(), false);
-    LocalText(dim->Owner(), "Title", {{0, 1}, {1, 1}, {0, -60}, {0, 80}}, "achievements.unlocked_weapons",
+    LocalText(dim->Owner(), "Title", {{0, 1}, {1, 1}, {0, -55}, {0, 80}}, "achievements.unlocked_weapons",
               "New weapons in the shop!", 56, kClaim)
         ->bold = true;
-    engine::RectTransform* slots = Element(dim->Owner(), "Slots", {{0, 0}, {1, 1}, {0, 10}, {0, -260}});
+    // The slots keep their sizes (500 for one weapon, 400 for several) and are drawn smaller, so that a
+    // large one fits between the title and the button on a wide screen too.
+    engine::RectTransform* slots = Element(dim->Owner(), "Slots", Place::Centre({1540, 500}, {0, 10}));
+    slots->Owner().SetLocalScale({kSlotScale, kSlotScale, 1});
     Row(slots->Owner(), 40, TA::MiddleCenter);
     for (int i = 0; i < kWeaponSlots; ++i)
         popup->items.push_back(BuildWeaponSlot(slots->Owner(), i));

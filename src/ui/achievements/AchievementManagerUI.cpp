@@ -14,6 +14,8 @@ void AchievementManagerUI::ShowRewards(const AchievementUI& row) {
 }
 
 void AchievementManagerUI::OnFirstTick() {
+    // The screen draws over the rest of its frame (its way back), so that its popup covers that too.
+    Owner().SetAsLastSibling();
     uiDataProvider.manager = this;
     uiDataProvider.list = list;
     generator = std::make_unique<Generator>(*this, uiDataProvider);
