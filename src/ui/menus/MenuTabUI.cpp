@@ -13,13 +13,18 @@ void MenuTabUI::OnFirstTick() {
         m_button->onClick.AddListener([self] {
             if (self && MenuNavigation::Instance()) MenuNavigation::Instance()->ShowMenu(self->menuId);
         });
-    if (navigation->currentMenu && navigation->currentMenu->menuId == menuId && m_selectedAnim)
-        m_selectedAnim->Show();
+    if (IsMine(navigation->currentMenu.Get()) && m_selectedAnim) m_selectedAnim->Show();
     changes_ = navigation->OnChangeMenu.Subscribe(*this, [self](MenuBase* previous, MenuBase* current) {
         if (!self || !self->m_selectedAnim) return;
-        if (previous && previous->menuId == self->menuId) self->m_selectedAnim->Hide();
-        if (current && current->menuId == self->menuId) self->m_selectedAnim->Show();
+        if (self->IsMine(previous) && !self->IsMine(current)) self->m_selectedAnim->Hide();
+        if (self->IsMine(current)) self->m_selectedAnim->Show();
     });
+}
+
+bool MenuTabUI::IsMine(const MenuBase* menu) const {
+    if (!menu) return false;
+    const std::string& id = menu->menuId;
+    return id == menuId || (id.size() > menuId.size() && id.starts_with(menuId) && id[menuId.size()] == '/');
 }
 
 void MenuTabUI::OnRemoved() {

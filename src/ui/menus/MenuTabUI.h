@@ -8,9 +8,11 @@
 namespace engine {
 class Button;
 }
+class MenuBase;
 class UIAnimator;
 
-// A tab of the menu bar: opens its menu, and is highlighted while that menu is the current one.
+// A tab of the menu bar: opens its menu, and is highlighted while that menu is the current one (or one
+// of its own dialogs, named "<menu id>/...").
 class MenuTabUI : public engine::Component {
 public:
     engine::Ref<engine::Button> m_button;
@@ -21,5 +23,6 @@ public:
     void OnRemoved() override;
 
 private:
+    bool IsMine(const MenuBase* menu) const;
     engine::Subscription changes_;
 };

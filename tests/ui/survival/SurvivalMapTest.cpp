@@ -25,6 +25,7 @@
 #include "ui/MenuNavigation.h"
 #include "ui/UIAnimator.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/menus/MenuTabUI.h"
 #include "ui/survival/LevelUIText.h"
 #include "ui/survival/WorldLevelUI.h"
 #include "ui/survival/WorldSelectorUI.h"
@@ -167,6 +168,10 @@ TEST_F(SurvivalMapTest, ARestartPaysTheLevelsGivenUpAndPlaysTheSectionAgain) {
     Click(Node(0, 0)->m_restartSectionButtons.front()->Owner());
     Frames(20);
     EXPECT_EQ(MenuNavigation::Instance()->currentMenu.Get(), dialog);
+    EXPECT_TRUE(engine::Engine::FindObjectOfType<MenuTabUI>() != nullptr);
+    for (MenuTabUI* tab : engine::Engine::FindObjectsOfType<MenuTabUI>())
+        EXPECT_EQ(Shown(tab->m_selectedAnim), tab->menuId == content::kSurvivalMapMenu)
+            << "tab " << tab->menuId;
     EXPECT_EQ(engine::Localization::GetToken("MAP_LEVEL"), "1");
     EXPECT_EQ(engine::Localization::GetToken("MAP_MONEY"),
               Utilities::Shopping::MoneyHelper::CurrencyFormat(50));
