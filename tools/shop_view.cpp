@@ -1,12 +1,12 @@
 // Starts the game and opens one section of the main menu, to look at a shop screen:
 //
-//   shop_view [game options] --open character|weapons|shop|skins|survival [--money N] [--gems N]
-//             [--survival-level W L] [--press NAME]
+//   shop_view [game options] --open character|weapons|shop|skins|survival|map [--money N] [--gems N]
+//             [--survival-level W L] [--world N] [--press NAME]
 //
 // --money and --gems set the balances once the game has loaded, so the affordable and the "not enough"
 // looks can both be seen; --survival-level makes level L of survival world W (both from 1) current
-// before the section opens, and --press presses the first button of an object of that name a second
-// after, e.g.
+// before the section opens, --world makes bounty world N (from 0) current as a purchase would, and --press
+// presses the first button of an object of that name a second after, e.g.
 //   SDL_VIDEODRIVER=offscreen build/shop_view --data /tmp/shops --open skins --gems 70
 //       --screenshot /tmp/skins.png --screenshot-frame 200   (one line)
 #include <cstdio>
@@ -25,6 +25,7 @@
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Button.h"
+#include "progression/bounty/BountyManager.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "ui/MenuNavigation.h"
 #include "ui/menus/MainMenu.h"
@@ -37,6 +38,7 @@ public:
     std::string section;
     std::optional<mpz_class> money, gems;
     std::optional<std::pair<int32_t, int32_t>> survivalLevel;
+    std::optional<int32_t> world;
     std::string press;
 
     void Tick() override {
@@ -53,6 +55,7 @@ public:
             const auto level = survival.GetLevelByNumber(survivalLevel->first, survivalLevel->second);
             if (level.section) survival.SetLevel(*level.section, level.level, {}, {});
         }
+        if (world) BountyManager::Instance().SetCurrentWorld(*world, {}, {});
         if (!section.empty()) MenuNavigation::Instance()->ShowMenu(section);
     }
 
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--survival-level" && i + 2 < argc) {
             const int32_t world = std::atoi(argv[++i]);
             open->survivalLevel = std::make_pair(world, std::atoi(argv[++i]));
+        } else if (arg == "--world" && i + 1 < argc) {
+            open->world = std::atoi(argv[++i]);
         } else if (arg == "--press" && i + 1 < argc) {
             open->press = argv[++i];
         } else {

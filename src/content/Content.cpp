@@ -2,6 +2,7 @@
 
 #include "content/app/AppContent.h"
 #include "content/bosses/BossesContent.h"
+#include "content/bounty/WorldMapContent.h"
 #include "content/cinematics/CinematicsContent.h"
 #include "content/combat/CombatContent.h"
 #include "content/match/MatchContent.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
     RegisterCombatContent();
     RegisterBossesContent();
     RegisterMatchContent();
+    RegisterWorldMapContent();
     RegisterCinematicsContent();
     RegisterProgressionContent();
     RegisterSurvivalContent();

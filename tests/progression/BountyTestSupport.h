@@ -22,6 +22,14 @@ inline std::shared_ptr<BountyAsset> MakeBounty(int32_t difficulty, int32_t xp = 
     return bounty;
 }
 
+// The index of the current bounty world as the manager answers it; -1 without an answer, -2 for none.
+inline int32_t CurrentWorldIndex() {
+    int32_t index = -1;
+    BountyManager::Instance().GetCurrentWorld(
+        [&](const SurvivalWorldInfo* w) { index = w ? w->Index() : -2; });
+    return index;
+}
+
 // A catalogue of worlds, each given as the difficulties of its bounties in catalogue order.
 inline std::shared_ptr<BountiesDB> MakeCatalogue(const std::vector<std::vector<int32_t>>& worlds) {
     auto db = std::make_shared<BountiesDB>();

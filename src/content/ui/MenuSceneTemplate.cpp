@@ -66,6 +66,8 @@ UIAnimator* BuildBackdrop(engine::SceneObject& canvas) {
         false;
     Panel(root, "Hills Near", {{0, 0}, {1, 0.17f}, {0, 0}, {0, 0}}, Color::FromHex("#1c3346"))
         ->raycastTarget = false;
+    // The current world's art over the plain night, changed behind its cover.
+    if (engine::Templates::Exists("World Art")) engine::Templates::Instantiate("World Art", &root);
     return animator;
 }
 
@@ -162,6 +164,8 @@ void BuildMenuScene(engine::SceneObject& root) {
         LocalButton(mainObject, "Weapons Tile", {{1, 0.5f}, {1, 0.5f}, {-238, -110}, {276, 150}},
                     "menu.section.weapons", "Weapons", kSectionSpecs[1].color, 40);
     mainMenu->mapButtons = {map};
+    if (engine::Templates::Exists("Map Purchase Badge"))
+        engine::Templates::Instantiate("Map Purchase Badge", &map->Owner());
     mainMenu->weaponButtons = {weapons};
     engine::Button* achievements =
         LocalButton(mainObject, "Achievements Tile", {{1, 0.5f}, {1, 0.5f}, {-380, -270}, {560, 130}},
@@ -249,6 +253,8 @@ void BuildMenuScene(engine::SceneObject& root) {
         if (std::string(spec.id) != kAchievementsSection)
             sectionTabs.push_back(tab(spec.id, spec.textId, spec.english, spec.color));
     }
+    if (engine::Templates::Exists("Map Purchase Badge"))
+        engine::Templates::Instantiate("Map Purchase Badge", &sectionTabs[0]->Owner());
     // Play hides the bars and the backdrop with the menu; coming back shows them again.
     const std::vector<engine::Ref<UIAnimator>> aroundMenu = {engine::Ref<UIAnimator>(barsAnimator),
                                                              engine::Ref<UIAnimator>(backdropAnimator)};

@@ -7,6 +7,7 @@
 #include "app/Helper.h"
 #include "app/display/FPSController.h"
 #include "match/environment/EnvironmentManager.h"
+#include "match/loading/GameBossLoaderInfo.h"
 #include "match/loading/GameLevelLoaderInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/loading/StoryLevelWiring.h"
@@ -73,7 +74,8 @@ engine::Routine GameLevelLoader::Build() {
     manager->m_tutorial = tutorial->GetComponent<Utilities::Tutorial::TutorialManagerBase>();
 
     co_await engine::NextFrame();
-    engine::SceneObject* environmentObject = Step("LevelEnvironment", EnvironmentOf(*description), false);
+    engine::SceneObject* environmentObject =
+        Step("LevelEnvironment", EnvironmentOf(*description, manager.Get()), false);
     if (!environmentObject || !manager) co_return;
     engine::Ref<EnvironmentManager> environment = environmentObject->GetComponent<EnvironmentManager>();
     manager->m_environment = environment;
@@ -98,10 +100,14 @@ engine::Routine GameLevelLoader::Build() {
 }
 
 // The current bounty world's environment, as the menu's world art publishes it, replaces the level's
-// own when it has one.
-engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& description) {
+// own when it has one, for the bounty match only: a story level's environment (and a boss level's)
+// carries the level's own pieces (machines, hazards, spawn points), which a world's plain arena lacks.
+engine::Template GameLevelLoader::EnvironmentOf(const GameLevelLoaderInfo& description,
+                                                const GameManagerBase* manager) {
     const auto& world = WorldArtChanger::CurrentWorld();
-    if (world && !world->_environmentOverride.Name().empty()) return world->_environmentOverride;
+    const bool bounty = dynamic_cast<const GameManagerBounty*>(manager) != nullptr &&
+                        dynamic_cast<const GameBossLoaderInfo*>(&description) == nullptr;
+    if (bounty && world && !world->_environmentOverride.Name().empty()) return world->_environmentOverride;
     return description.Environment();
 }
 

@@ -27,5 +27,6 @@ private:
     // and the template is empty. Null (logged) when a required template is missing.
     engine::SceneObject* Step(const char* name, const engine::Template& templ, bool optional);
     void Wire(GameManagerBase& manager, EnvironmentManager& environment);
-    static engine::Template EnvironmentOf(const GameLevelLoaderInfo& description);
+    static engine::Template EnvironmentOf(const GameLevelLoaderInfo& description,
+                                          const GameManagerBase* manager);
 };

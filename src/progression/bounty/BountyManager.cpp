@@ -182,3 +182,7 @@ void BountyManager::SetCurrentWorld(int32_t worldIndex, Done callback, Error onE
 void BountyManager::ResetAll(Done callback, Error onError) {
     _saver.ResetAll(std::move(callback), std::move(onError));
 }
+
+void BountyManager::UndoWorldChange(const BountySaveData_v1& before, Done callback, Error onError) {
+    _saver.PutBackWorld(before, std::move(callback), std::move(onError));
+}

@@ -63,6 +63,8 @@ public:
     void CompleteBounty(Done callback);
     void SetCurrentWorld(int32_t worldIndex, Done callback, Error onError);
     void ResetAll(Done callback, Error onError);
+    // The saver's PutBackWorld.
+    void UndoWorldChange(const BountySaveData_v1& before, Done callback, Error onError);
 
 private:
     // The stored world clamped into the catalogue; -1 for an empty catalogue.

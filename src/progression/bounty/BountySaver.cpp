@@ -156,3 +156,23 @@ void BountySaver::ResetAll(DoneCallback callback, ErrorCallback onError) {
     }),
          onError);
 }
+
+void BountySaver::PutBackWorld(const SaveData_v1& before, DoneCallback callback, ErrorCallback onError) {
+    Load(Life().Guard([this, before, callback, onError](Record record) {
+        const int32_t now = record->currentWorldIndex;
+        Change(
+            [before](SaveData_v1& r) {
+                r.currentWorldIndex = before.currentWorldIndex;
+                r.unlockedWorldIndex = before.unlockedWorldIndex;
+                r.currentBountyIndex = before.currentBountyIndex;
+                r.remainingBountyTries = before.remainingBountyTries;
+                r.availableBounties = before.availableBounties;
+            },
+            [this, now](const SaveData_v1& r) {
+                if (now != r.currentWorldIndex) OnWorldChange.Invoke(now, r.currentWorldIndex);
+                OnCurrentBountyChanged.Invoke(r.currentWorldIndex, r.currentBountyIndex);
+            },
+            callback, onError);
+    }),
+         onError);
+}

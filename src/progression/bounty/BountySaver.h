@@ -82,6 +82,9 @@ public:
     // Without a current bounty nothing is recorded or raised.
     void CompleteBounty(DoneCallback callback, ErrorCallback onError);
     void ResetAll(DoneCallback callback, ErrorCallback onError);
+    // Takes a world change back: the world, the highest world reached, the current bounty with its tries
+    // and the offers are those of `before` again (a world bought but not paid for).
+    void PutBackWorld(const SaveData_v1& before, DoneCallback callback, ErrorCallback onError);
 
 private:
     // Changes the loaded record, saves it and then runs `afterSave` and `callback`.
