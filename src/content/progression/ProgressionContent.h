@@ -15,6 +15,9 @@ void RegisterStatsContent();
 inline constexpr const char* kHealthStatCard = "Health Stat Card";
 inline constexpr const char* kDamageStatCard = "Damage Stat Card";
 inline constexpr const char* kStatsPanel = "Older Stats Panel";
+// The menus' character sequence (open the character section, buy a stat), started by survival progress.
+inline constexpr const char* kStatsTutorial = "Stats Tutorial";
+void RegisterStatsTutorial();
 
 // One look of the duelist's whole body: its label in the sprite library and its colours.
 struct SkinVariant {

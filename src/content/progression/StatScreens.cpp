@@ -1,7 +1,7 @@
 // The older stats' screens as the editor would have laid them out: a card per stat with its title, the
 // next level's number and price, a bar to hold to buy it, the look of a level the balance cannot pay
 // (a grey button that shakes the card) and of the last level, and a flash over a purchase. The panel
-// holds the two cards side by side.
+// holds the two cards side by side; the menu shows it in a window opened from the character section.
 #include <memory>
 #include <string>
 
@@ -97,8 +97,7 @@ void BuildDamageCard(SceneObject& root) {
 }
 
 void BuildStatsPanel(SceneObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({2 * kCardSize.x + 40, kCardSize.y + 90});
-    LocalText(root, "Title", {{0, 1}, {1, 1}, {0, -30}, {0, 50}}, "stats.title", "Stats", 34, menus::kMuted);
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({2 * kCardSize.x + 40, kCardSize.y});
     for (const char* card : {kHealthStatCard, kDamageStatCard}) {
         auto* rt = engine::Templates::Instantiate(card, &root)->GetComponent<engine::RectTransform>();
         const bool left = card == kHealthStatCard;
@@ -117,6 +116,7 @@ void RegisterStatsContent() {
     engine::Templates::Register(kHealthStatCard, BuildHealthCard);
     engine::Templates::Register(kDamageStatCard, BuildDamageCard);
     engine::Templates::Register(kStatsPanel, BuildStatsPanel);
+    RegisterStatsTutorial();
 }
 
 }  // namespace content

@@ -290,6 +290,21 @@ void BuildMenuScene(engine::SceneObject& root) {
         if (accountRef) accountRef->Show();
     });
 
+    // The older stats: a window opened from the character section, and their tutorial over the menus.
+    if (engine::Templates::Exists("Older Stats Panel")) {
+        engine::SceneObject* statsBody = nullptr;
+        WindowMenu* statsMenu = BuildWindow(safe, "stats", "stats.title", "Stats", {1100, 520}, statsBody);
+        engine::Templates::Instantiate("Older Stats Panel", statsBody);
+        engine::Button* stats =
+            LocalButton(sections[2]->Owner(), "Stats", {{1, 1}, {1, 1}, {-150, -90}, {220, 80}},
+                        "stats.title", "Stats", kButton);
+        engine::Ref<WindowMenu> statsRef(statsMenu);
+        stats->onClick.AddPersistentListener([statsRef] {
+            if (statsRef) statsRef->Show();
+        });
+    }
+    if (engine::Templates::Exists("Stats Tutorial")) engine::Templates::Instantiate("Stats Tutorial", &safe);
+
     // Over every section: the shops' dialog, notice and catalogue.
     if (engine::Templates::Exists(kShopOverlays)) engine::Templates::Instantiate(kShopOverlays, &safe);
 

@@ -3,7 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "app/login/LoginManager.h"
+#include "app/scenes/GameValues.h"
 #include "content/progression/ProgressionContent.h"
+#include "content/ui/MenuTemplates.h"
+#include "meta/survival/SurvivalManager.h"
 #include "persistence/user/UserInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
@@ -13,6 +17,10 @@
 #include "progression/money/UserMoneyManagement.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
+#include "tutorials/FeaturesManager.h"
+#include "tutorials/TutorialBase.h"
+#include "ui/MenuNavigation.h"
+#include "ui/WindowMenu.h"
 #include "ui/stats/HealthStatUI.h"
 
 namespace {
@@ -108,6 +116,82 @@ TEST_F(StatScreensTest, ALevelTheBalanceCannotPayShakesTheCardAndBuysNothing) {
     EXPECT_FALSE(parts->shaker->IsShaking()) << "the shake lasts a fifth of a second";
     EXPECT_EQ(Money(), "50");
     EXPECT_EQ(stats->health->CurrentLevel(), nullptr);
+}
+
+// The game's menu scene with the game's stats and survival worlds, for the signed-out player.
+class StatsInTheMenuTest : public testsupport::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        engine::Engine::Destroy(*root);
+        testsupport::ResetStartupState();
+        GameValues::Initialize();
+        UserInfo::LoadData();
+        UserInfo::MoneyManagement()->SetMoney(1000, {}, {});
+        Frames(2);
+        engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
+        Frames(20);
+    }
+    void TearDown() override {
+        Quillmoss::Backend::Login::LoginManager::Current().CurrentUser = nullptr;
+        testsupport::ResetStartupState();
+        UiTest::TearDown();
+    }
+    template <class T>
+    static T* Named(const std::string& name) {
+        for (T* found : engine::Engine::FindObjectsOfType<T>(true)) {
+            if (found->Owner().Name() == name) return found;
+        }
+        return nullptr;
+    }
+    static bool HintShown(const std::string& step) {
+        auto* tutorial = Named<Utilities::Tutorial::TutorialBase>(step);
+        auto* hint = tutorial ? tutorial->Owner().GetComponent<UIAnimator>() : nullptr;
+        return hint && hint->Showing();
+    }
+    static bool Completed(const std::string& step) {
+        return Utilities::Tutorial::FeaturesManager::Instance().Saver().Tutorials().count(step) > 0;
+    }
+    void HoldHealth() {
+        auto* health = engine::Engine::FindObjectOfType<UI::HealthStatUI>(true);
+        ASSERT_TRUE(health);
+        const glm::vec2 at = Centre(health->m_variables->purchaseButton->Owner());
+        Press(at);
+        Frames(60);
+        Release(at);
+        Frames(60);
+    }
+};
+
+TEST_F(StatsInTheMenuTest, TheCharacterSectionOpensTheStatsWindowWhereALevelIsBought) {
+    MenuNavigation::Instance()->ShowMenu("character");
+    Frames(20);
+    Click(Named<engine::Button>("Stats")->Owner());
+    Frames(20);
+    WindowMenu* window = Named<WindowMenu>("Window stats");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->Owner().ActiveInHierarchy());
+    HoldHealth();
+    EXPECT_EQ(UserInfo::Money().get_str(), "750");
+    EXPECT_EQ(Stats::PlayerStats::Instance()->health->CurrentLevel()->Id(), "health.0");
+}
+
+TEST_F(StatsInTheMenuTest, TheSecondSurvivalLevelLeadsThePlayerToBuyAStat) {
+    SurvivalManager& survival = SurvivalManager::Instance();
+    const SurvivalManager::SurvivalLevelId second = survival.GetLevelByNumber(1, 2);
+    ASSERT_TRUE(second.section);
+    survival.SetLevel(*second.section, second.level, {}, {});
+    Frames(20);
+    EXPECT_TRUE(HintShown("open_character"));
+    MenuNavigation::Instance()->ShowMenu("character");
+    Frames(20);
+    EXPECT_TRUE(Completed("open_character"));
+    EXPECT_TRUE(HintShown("buy_stat"));
+    Click(Named<engine::Button>("Stats")->Owner());
+    Frames(20);
+    HoldHealth();
+    EXPECT_TRUE(Completed("buy_stat"));
+    EXPECT_FALSE(HintShown("buy_stat"));
 }
 
 }  // namespace
