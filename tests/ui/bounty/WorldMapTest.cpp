@@ -3,12 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GameValues.h"
+#include "match/spawning/CharacterCreatorInfo.h"
 #include "persistence/user/UserInfo.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Image.h"
 #include "progression/BountyTestSupport.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "ui/UIAnimator.h"
+#include "ui/bounty/BountyWorldUI.h"
 #include "ui/bounty/MapPurchaseNotification.h"
 #include "ui/bounty/WorldArtChanger.h"
 
@@ -107,6 +111,34 @@ TEST_F(WorldMapTest, TheMapBadgeShowsWhileTheNextWorldIsAffordable) {
     EXPECT_TRUE(anim->Showing());
     SetWorld(2);
     EXPECT_FALSE(anim->Showing()) << "no world follows the last";
+}
+
+// An enemy without enemy values is rated extreme: the warning takes the extreme colour and all three
+// marks, on the card of the next world only.
+TEST_F(WorldMapTest, TheExtremeWarningTakesItsColourAndEveryMark) {
+    GameValues::Initialize();
+    for (const auto& world : BountyManager::DB()->Worlds()) {
+        auto creator = std::make_shared<CharacterCreatorInfo>();
+        creator->info.asset = std::make_shared<PlayerInfo>();
+        world.bounties[0]->character.asset = creator;
+    }
+    SetMoney(100);
+    std::vector<BountyWorldUI*> cards;
+    for (const auto& world : BountyManager::DB()->Worlds()) {
+        auto* card = engine::Templates::Instantiate<BountyWorldUI>("Bounty World Card");
+        card->Setup(world.worldInfo.asset, {});
+        cards.push_back(card);
+    }
+    Frames(20);
+    BountyWorldUI& next = *cards[1];
+    EXPECT_TRUE(next.dangerOverlayAnim->Showing());
+    EXPECT_EQ(next.dangerOverlayImage->color, next.extremeDangerColor);
+    EXPECT_EQ(next.dangerLevels.size(), 3u);
+    for (const auto& mark : next.dangerLevels)
+        EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_FALSE(cards[0]->dangerOverlayAnim->Showing());
+    EXPECT_FALSE(cards[2]->dangerOverlayAnim->Showing());
+    GameValues::Clear();
 }
 
 }  // namespace
