@@ -51,7 +51,7 @@ void BuildDraculaArena(SceneObject& root) {
     }
     // The moon's glow stays whatever Dracula does.
     controller->secondaryLights.push_back(
-        Controlled(Lamp(*lights, "Moon Glow", {-2.5f, 4.0f}, 1.8f, "#e8e2c8"), false));
+        Controlled(Lamp(*lights, "Moon Glow", kMoonPosition, 1.8f, "#e8e2c8"), false));
 }
 
 void BuildDracula(SceneObject& root) {

@@ -69,8 +69,7 @@ void AddBackdrop(SceneObject& root) {
         Part(*back, "Star " + std::to_string(i), ShapeRenderer::Shape::Circle,
              glm::vec2(i % 3 == 0 ? 0.09f : 0.06f), "#c9d4e8", -32, stars[i]);
     }
-    Part(*back, "Moon", ShapeRenderer::Shape::Circle, {1.6f, 1.6f}, "#e8e2c8", -31,
-         {-3.6f, 2.7f});  // under the HUD's top strip
+    Part(*back, "Moon", ShapeRenderer::Shape::Circle, {1.6f, 1.6f}, "#e8e2c8", -31, kMoonPosition);
     const struct {
         float x, y, d;
         const char* color;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 
+#include <glm/vec2.hpp>
+
 class PlayerAnimation;
 class PlayerAnimationBase;
 class PlayerController;
@@ -23,6 +25,8 @@ void RegisterInputTemplates();
 // The duel's arena on a level's root: the view, the walls, both stacks and both spawners. Boss levels
 // build their own pieces over it.
 void BuildArena(engine::SceneObject& root);
+// Where the arena's moon stands (under the HUD's top strip); a level's moonlight shines from it.
+inline constexpr glm::vec2 kMoonPosition{-3.6f, 2.7f};
 
 // A duelling character on `root`: its body, the collider it stands with, the body parts bullets hit and
 // a rigged look in the given colours. `makeController` adds its character component (after the rigid

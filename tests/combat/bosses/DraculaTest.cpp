@@ -9,6 +9,8 @@
 #include "combat/bosses/dracula/EnvironmentDraculaLights.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/ShapeRenderer.h"
 
 namespace bosstest {
 namespace {
@@ -181,6 +183,19 @@ TEST_F(DraculaTest, ABossThatGoesWhileTheLightsAreOutLeavesThemOn) {
     Frames(60);
     auto& night = Lights().primaryLights[0];
     EXPECT_EQ(Intensity(night), night.StartIntensity());
+}
+
+TEST_F(DraculaTest, TheMoonsGlowShinesFromTheMoon) {
+    SpawnDracula(false);
+    engine::SceneObject* moon = nullptr;
+    engine::SceneObject* glow = nullptr;
+    for (engine::ShapeRenderer* shape : engine::Engine::FindObjectsOfType<engine::ShapeRenderer>())
+        if (shape->Owner().Name() == "Moon") moon = &shape->Owner();
+    for (engine::Light2D* light : engine::Engine::FindObjectsOfType<engine::Light2D>())
+        if (light->Owner().Name() == "Moon Glow") glow = &light->Owner();
+    ASSERT_TRUE(moon && glow);
+    EXPECT_FLOAT_EQ(glow->Position().x, moon->Position().x);
+    EXPECT_FLOAT_EQ(glow->Position().y, moon->Position().y);
 }
 
 }  // namespace
