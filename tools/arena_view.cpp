@@ -23,6 +23,7 @@
 #include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "content/app/AudioContent.h"
+#include "devtools/DuelHud.h"
 #include "devtools/DuelWeapons.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
@@ -195,11 +196,14 @@ void DrawHud(engine::IRenderer& r) {
     Match& m = Current();
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
-    auto bar = [&](Side& side, float x) {
+    auto bar = [&](Side& side, devtools::DuelSide where) {
         PlayerController* c = side.character.Get();
         if (!c) return;
-        const float w = 260.0f, h = 16.0f, y = static_cast<float>(r.Height()) - 40.0f;
-        const float left = x - w * 0.5f;
+        // Under the match HUD's top strip, as the duel simulator's readouts.
+        const devtools::DuelReadoutBox box =
+            devtools::DuelReadout(where, static_cast<float>(r.Width()), static_cast<float>(r.Height()));
+        const float h = 16.0f, left = box.lo.x + 2.0f, y = box.hi.y - 2.0f - h,
+                    w = box.hi.x - box.lo.x - 4.0f;
         r.FillRect({left - 2, y - 2, w + 4, h + 4}, engine::Color::FromHex("#0d1117"));
         const float f =
             c->BaseHealth ? static_cast<float>(c->Health()) / static_cast<float>(c->BaseHealth) : 0.0f;
@@ -214,8 +218,8 @@ void DrawHud(engine::IRenderer& r) {
         }
         r.Text(text, {left, y - 24}, style, engine::Color::White());
     };
-    bar(m.player, static_cast<float>(r.Width()) * 0.2f);
-    bar(m.enemy, static_cast<float>(r.Width()) * 0.8f);
+    bar(m.player, devtools::DuelSide::Left);
+    bar(m.enemy, devtools::DuelSide::Right);
     if (m.over) {
         engine::TextStyle big;
         big.size = 36;

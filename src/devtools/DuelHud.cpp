@@ -13,16 +13,21 @@ namespace {
 
 using engine::Color;
 
-void DrawSide(engine::IRenderer& r, const DuelReferee& referee, DuelSide side, float centreX) {
+constexpr float kStrip = 0.125f;  // of the window's height: the match HUD's top strip
+constexpr float kWidth = 300.0f, kBar = 18.0f, kBorder = 3.0f, kLine = 26.0f, kGap = 16.0f;
+
+void DrawSide(engine::IRenderer& r, const DuelReferee& referee, DuelSide side) {
     const DuelSideStats stats = referee.Result().sides[static_cast<size_t>(side)];
     const PlayerController* character = referee.Character(side);
-    const float width = 300.0f, height = 18.0f;
-    const float x = centreX - width * 0.5f, y = static_cast<float>(r.Height()) - 44.0f;
+    const DuelReadoutBox box =
+        DuelReadout(side, static_cast<float>(r.Width()), static_cast<float>(r.Height()));
+    const float x = box.lo.x + kBorder, y = box.hi.y - kBorder - kBar;
     const float fraction = character && character->BaseHealth ? static_cast<float>(character->Health()) /
                                                                     static_cast<float>(character->BaseHealth)
                                                               : 0.0f;
-    r.FillRect({x - 3, y - 3, width + 6, height + 6}, Color::FromHex("#0b0f16"));
-    r.FillRect({x, y, width * fraction, height}, Color::FromHex(fraction > 0.25f ? "#4cc870" : "#e04b3a"));
+    r.FillRect({x - kBorder, y - kBorder, kWidth, kBar + 2 * kBorder}, Color::FromHex("#0b0f16"));
+    r.FillRect({x, y, (kWidth - 2 * kBorder) * fraction, kBar},
+               Color::FromHex(fraction > 0.25f ? "#4cc870" : "#e04b3a"));
     std::string line = stats.weapon;
     if (const WeaponBase* weapon = character ? character->Weapon() : nullptr) {
         line += weapon->Reloading
@@ -32,22 +37,34 @@ void DrawSide(engine::IRenderer& r, const DuelReferee& referee, DuelSide side, f
     line += fmt::format("   hits {}/{}  heads {}", stats.hits, stats.shots, stats.headshots);
     engine::TextStyle small;
     small.size = 16.0f;
-    r.Text(line, {x, y - 26.0f}, small, Color::White());
+    r.Text(line, {x, y - kLine}, small, Color::White());
 }
 
 }  // namespace
 
+DuelReadoutBox DuelReadout(DuelSide side, float width, float height) {
+    const float top = height * (1.0f - kStrip);
+    const float left =
+        side == DuelSide::Right ? width * 0.5f + kGap * 0.5f : width * 0.5f - kGap * 0.5f - kWidth;
+    return {{left, top - kBorder * 2 - kBar - kLine}, {left + kWidth, top}};
+}
+
+glm::vec2 DuelClockCentre(float width, float height) {
+    return {width * 0.5f, DuelReadout(DuelSide::Left, width, height).lo.y - 20.0f};
+}
+
 void DrawDuelHud(engine::IRenderer& r, const DuelReferee& referee) {
     const float w = static_cast<float>(r.Width());
     const float h = static_cast<float>(r.Height());
-    DrawSide(r, referee, DuelSide::Left, w * 0.22f);
-    DrawSide(r, referee, DuelSide::Right, w * 0.78f);
+    DrawSide(r, referee, DuelSide::Left);
+    DrawSide(r, referee, DuelSide::Right);
 
     engine::TextStyle clock;
     clock.size = 22.0f;
     const std::string time = referee.FightStarted() ? fmt::format("{:.1f}", referee.MatchTime()) : "ready";
     const glm::vec2 size = r.MeasureText(time, clock);
-    r.Text(time, {(w - size.x) * 0.5f, h - 44.0f}, clock, Color::FromHex("#d8dee9"));
+    const glm::vec2 at = DuelClockCentre(w, h) - size * 0.5f;
+    r.Text(time, at, clock, Color::FromHex("#d8dee9"));
 
     if (!referee.IsOver()) return;
     const DuelResult result = referee.Result();
