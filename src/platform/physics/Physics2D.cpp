@@ -107,6 +107,85 @@ void Remember(glm::vec2 origin, glm::vec2 direction, float distance, uint32_t ma
     r.hit = hit;
 }
 
+// The fixtures on the layers of one mask, listed while nothing of those layers changes (no fixture built,
+// moved, re-layered, switched or removed: each of those stamps its layers). The characters cast for their
+// ground every step against the platforms alone, which never move: such a cast tests those few fixtures
+// at once instead of walking Box2D's tree over every fixture of the world. A mask whose layers hold a
+// body that is not static, or many fixtures, is left to the tree.
+struct MaskFixtures {
+    uint32_t mask = 0;
+    uint64_t at = 0;      // the query clock when listed; 0: empty
+    bool usable = false;  // static fixtures only, and few
+    std::vector<b2Fixture*> fixtures;
+};
+constexpr size_t kMostListed = 16;
+
+const MaskFixtures* List(MaskFixtures& list, uint32_t mask) {
+    list.mask = mask;
+    list.at = PhysicsWorld::QueryClock();
+    list.usable = false;
+    list.fixtures.clear();
+    for (b2Body* body = PhysicsWorld::World().GetBodyList(); body; body = body->GetNext()) {
+        if (!body->IsEnabled()) continue;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (!InMask(*ColliderOf(f), mask)) continue;
+            if (body->GetType() != b2_staticBody || list.fixtures.size() == kMostListed) {
+                list.fixtures.clear();
+                return nullptr;
+            }
+            list.fixtures.push_back(f);
+        }
+    }
+    list.usable = true;
+    return &list;
+}
+
+// The listed fixtures of the mask, or none when the tree should answer. A mask found unusable stays so
+// until it is pushed out by other masks.
+const MaskFixtures* FixturesOf(uint32_t mask) {
+    static auto* lists = new std::array<MaskFixtures, 4>();  // never destroyed, like the cast memory
+    static size_t next = 0;
+    for (MaskFixtures& list : *lists) {
+        if (list.at == 0 || list.mask != mask) continue;
+        if (!list.usable) return nullptr;
+        return PhysicsWorld::LayersChangedSince(mask, list.at) ? List(list, mask) : &list;
+    }
+    return List((*lists)[next++ % lists->size()], mask);
+}
+
+// The colliders of the listed fixtures that contain the point: the first, and how many (counted up to 2).
+struct Inside {
+    Collider2D* first = nullptr;
+    size_t count = 0;
+};
+Inside InsideListed(const MaskFixtures& list, glm::vec2 point) {
+    Inside inside;
+    for (b2Fixture* f : list.fixtures) {
+        Collider2D* c = ColliderOf(f);
+        if (c == inside.first || !f->TestPoint({point.x, point.y})) continue;
+        if (++inside.count > 1) break;
+        inside.first = c;
+    }
+    return inside;
+}
+
+// What Box2D's tree does with each fixture it meets along the ray, for the listed fixtures.
+void CastAlong(const MaskFixtures& list, b2RayCastCallback& callback, b2Vec2 p1, b2Vec2 p2) {
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    for (b2Fixture* f : list.fixtures) {
+        b2RayCastOutput output;
+        if (!f->RayCast(&output, input, 0)) continue;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * p1 + fraction * p2;
+        const float value = callback.ReportFixture(f, point, output.normal, fraction);
+        if (value == 0.0f) return;
+        if (value > 0.0f) input.maxFraction = value;
+    }
+}
+
 class RayQuery : public b2RayCastCallback {
 public:
     RayQuery(uint32_t mask, bool all, std::vector<RaycastHit2D>* hits)
@@ -232,18 +311,29 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     if (!cast.valid) return {};
     PhysicsWorld::Sync();
     if (const RaycastHit2D* known = Recall(origin, direction, distance, layerMask)) return *known;
-    // Box2D does not report a shape that the ray starts inside; such a collider is the first hit.
-    const std::vector<Collider2D*>& inside = CollidersAt(origin, layerMask);
-    if (!inside.empty()) {
-        RaycastHit2D hit = StartInside(cast, *inside.front());
+    const MaskFixtures* listed = FixturesOf(layerMask);
+    // Box2D does not report a shape that the ray starts inside; such a collider is the first hit. Of
+    // several, the first Box2D finds.
+    Inside inside = listed ? InsideListed(*listed, origin) : Inside{};
+    if (!listed || inside.count > 1) {
+        const std::vector<Collider2D*>& found = CollidersAt(origin, layerMask);
+        inside.first = found.empty() ? nullptr : found.front();
+        inside.count = found.size();
+    }
+    if (inside.first) {
+        RaycastHit2D hit = StartInside(cast, *inside.first);
         Finish(hit, cast);
-        if (inside.size() == 1) Remember(origin, direction, distance, layerMask, hit);
+        if (inside.count == 1) Remember(origin, direction, distance, layerMask, hit);
         return hit;
     }
     if (cast.length <= 0.0f) return {};
     RayQuery query(layerMask, false, nullptr);
     const glm::vec2 end = cast.origin + cast.direction * cast.length;
-    PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    if (listed) {
+        CastAlong(*listed, query, {origin.x, origin.y}, {end.x, end.y});
+    } else {
+        PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+    }
     RaycastHit2D hit = std::move(query.closest);
     Finish(hit, cast);
     if (!query.several) Remember(origin, direction, distance, layerMask, hit);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "PhysicsTestSupport.h"
+#include "platform/core/Scene.h"
 #include "platform/physics/Bounds.h"
 #include "platform/physics/CapsuleCollider2D.h"
 
@@ -58,6 +62,74 @@ TEST_F(PhysicsTest, QueriesKeepToTheirLayerMaskAndSeeMovedTransforms) {
     a->SetPosition({2, 10, 0});  // moved from code, no step since
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::Of(2)));
     EXPECT_EQ(Physics2D::OverlapPoint({2, 10}, Physics2D::kAllLayers), a->GetComponent<Collider2D>());
+}
+
+// Casts for the ground against a layer of platforms that never move, as characters make them every step:
+// each cast sees every change made to that layer since the one before.
+TEST_F(PhysicsTest, RepeatedGroundCastsSeeEveryChangeOfTheirLayer) {
+    constexpr int kPlatforms = 6;
+    const std::pair<const char*, std::function<const char*(SceneObject&)>> changes[] = {
+        {"nothing", [](SceneObject&) { return "Platform"; }},
+        {"moved away",
+         [](SceneObject& p) {
+             p.SetPosition({0, 10, 0});
+             return nullptr;
+         }},
+        {"moved up to the feet",
+         [](SceneObject& p) {
+             p.SetPosition({0, 0.45f, 0});
+             return "Platform";
+         }},
+        {"destroyed",
+         [](SceneObject& p) {
+             Engine::Destroy(&p);
+             return nullptr;
+         }},
+        {"switched off",
+         [](SceneObject& p) {
+             p.SetActive(false);
+             return nullptr;
+         }},
+        {"moved to another layer",
+         [](SceneObject& p) {
+             p.SetLayer(0);
+             return nullptr;
+         }},
+        {"another one nearer",
+         [](SceneObject&) {
+             StaticBox("Nearer", {0, 0.8f}, {4, 0.2f})->SetLayer(kPlatforms);
+             return "Nearer";
+         }},
+        {"given a body of its own",
+         [](SceneObject& p) {
+             p.AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+             return "Platform";
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        SceneObject* platform = StaticBox("Platform", {0, 0}, {4, 0.5f});
+        platform->SetLayer(kPlatforms);
+        StaticBox("Wall", {0, 0.6f}, {4, 0.1f});  // in the way, on another layer
+        const uint32_t mask = LayerMask::Of(kPlatforms);
+        ASSERT_EQ(Physics2D::Raycast({0.1f, 1.0f}, {0, -1}, 1.0f, mask).collider->Owner().Name(), "Platform");
+        const char* expected = change(*platform);
+        Frames(1);
+        const RaycastHit2D hit = Physics2D::Raycast({0.2f, 1.0f}, {0, -1}, 1.0f, mask);
+        if (expected) {
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit.collider->Owner().Name(), expected);
+        } else {
+            EXPECT_FALSE(hit);
+        }
+        const Scene& scene = SceneManager::ActiveScene();
+        std::vector<SceneObject*> roots;
+        for (size_t i = 0; i < scene.RootCount(); ++i)
+            roots.push_back(scene.Root(i));
+        for (SceneObject* root : roots)
+            Engine::Destroy(root);
+        Frames(1);
+    }
 }
 
 TEST_F(PhysicsTest, OverlapCircleTestsOutlinesNotBoxesAndNamesEachColliderOnce) {
