@@ -2,6 +2,8 @@
 // the weapons popup and the badge of unclaimed rewards.
 #include <string>
 
+#include <fmt/format.h>
+
 #include "content/match/MatchContent.h"
 #include "content/meta/AchievementsContent.h"
 #include "content/shops/ShopLook.h"
@@ -99,8 +101,7 @@ void BuildRow(SceneObject& root) {
 // One slot of the weapons popup: a card with the weapon's icon, popping in.
 AchievementUnlockWeaponUI::ItemUI BuildWeaponSlot(SceneObject& row, int index) {
     AchievementUnlockWeaponUI::ItemUI item;
-    engine::RectTransform* slot =
-        Element(row, "Slot " + std::to_string(index + 1), Place::Centre({400, 400}));
+    engine::RectTransform* slot = Element(row, fmt::format("Slot {}", index + 1), Place::Centre({400, 400}));
     item.container = slot;
     engine::Image* card = Panel(slot->Owner(), "Card", Place::Fill(), kCard);
     item.anim = AddShowHide(card->Owner(), false, card->Rect(), 0.6f);

@@ -1,5 +1,6 @@
 #include "ui/achievements/RewardsUIIndicator.h"
 
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -9,7 +10,9 @@
 #include "meta/achievements/rewards/TuskvaleRewardGems.h"
 #include "meta/achievements/rewards/TuskvaleRewardUnlockWeapons.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/weapons/WeaponsDB.h"
 #include "progression/weapons/WeaponsManager.h"
 #include "ui/achievements/AchievementUI.h"
@@ -76,10 +79,18 @@ void RewardsUIIndicator::ProcessNextReward(const RewardUIInfo& info) {
 
 engine::Routine RewardsUIIndicator::ShowPoints(PointsUIInfo info, PointsUIPool* pool, float x, float y,
                                                float) {
-    PointsUI* item = pool ? pool->Spawn(pointsUIContainer ? pointsUIContainer.Get() : &Owner()) : nullptr;
+    engine::SceneObject* container = pointsUIContainer ? pointsUIContainer.Get() : &Owner();
+    PointsUI* item = pool ? pool->Spawn(container) : nullptr;
     if (!item) co_return;
     if (item->text) info.color = item->text->color;  // the template's colour
-    item->ShowScreenPos(info, {x, y});
+    // The text stands at that screen point in its container, wherever the container sits on the canvas.
+    const auto* rect = container->GetComponent<engine::RectTransform>();
+    const auto local = rect ? rect->ScreenPointToLocal({x, y}) : std::nullopt;
+    if (local) {
+        item->Show(info, *local);
+    } else {
+        item->ShowScreenPos(info, {x, y});
+    }
     engine::Ref<PointsUI> shown(item);
     co_await engine::WaitForSeconds(item->showTime / info.speed);
     if (!shown) co_return;

@@ -169,13 +169,13 @@ protected:
             Frames(1);
         }
     }
-    // The floating texts on show, as "text@x".
-    std::vector<std::pair<std::string, float>> FloatingTexts() const {
-        std::vector<std::pair<std::string, float>> out;
+    // The floating texts on show, each with where it starts on the screen.
+    std::vector<std::pair<std::string, glm::vec2>> FloatingTexts() const {
+        std::vector<std::pair<std::string, glm::vec2>> out;
         for (PointsUI* p : engine::Engine::FindObjectsOfType<PointsUI>()) {
             if (!p->cg || p->cg->alpha <= 0.0f || !p->text) continue;
             const auto c = p->rt->GetWorldCorners();
-            out.emplace_back(p->text->text, (c[0].x + c[2].x) * 0.5f);
+            out.emplace_back(p->text->text, glm::vec2(c[0] + c[2]) * 0.5f);
         }
         return out;
     }
@@ -250,7 +250,7 @@ TEST_F(AchievementScreenTest, AClaimFloatsItsRewardsOnceNearTheButton) {
     EXPECT_TRUE(Shown(row->claimRewardAnim));
     const mpz_class gems = GemsBalance();
     const int64_t fame = FamePoints();
-    const float buttonX = row->RewardButtonPosition().x;
+    const glm::vec2 button = row->RewardButtonPosition();
 
     Click(row->claimRewardBtn->Owner());
     auto texts = FloatingTexts();
@@ -259,8 +259,10 @@ TEST_F(AchievementScreenTest, AClaimFloatsItsRewardsOnceNearTheButton) {
     Frames(12);
     texts = FloatingTexts();
     ASSERT_EQ(texts.size(), 2u);
-    for (const auto& [text, x] : texts)
-        EXPECT_NEAR(x, buttonX, RewardsUIIndicator::kSpread + 0.5f) << text;
+    for (const auto& [text, at] : texts) {
+        EXPECT_NEAR(at.x, button.x, RewardsUIIndicator::kSpread + 0.5f) << text;
+        EXPECT_NEAR(at.y, button.y, 0.5f) << text;
+    }
     EXPECT_EQ(GemsBalance(), gems + 10);
     EXPECT_EQ(FamePoints(), fame + 3);
     Frames(40);
