@@ -21,7 +21,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "progression/TestStats.h"
 #include "progression/money/UserMoneyManagement.h"
+#include "progression/playerinfo/PlayerInfoSaver.h"
 #include "ui/UIAnimator.h"
 
 namespace {
@@ -193,6 +195,20 @@ TEST_F(SurvivalMatchTest, ALossLeavesTheMapAndReturnsToTheMenu) {
     EXPECT_NE(GameManagerSurvival::Instance(), nullptr);
     EXPECT_TRUE(RunUntil([] { return GameManagerSurvival::Instance() == nullptr; }, 30));
     EXPECT_EQ(Current(), Coordinates(0, 1, 0));
+}
+
+// The survival player carries the owned levels of the older stats on top of its values.
+TEST_F(SurvivalMatchTest, ThePlayerFightsWithTheOwnedStats) {
+    auto stats = testprogression::InstallTestStats();
+    for (const char* id : {"health.0", "health.1"})
+        stats->health->Saver()->Purchase(id, {}, {});
+    stats->health->HandleReset({}, {});
+    uint64_t base = 0;
+    PlayerInfoSaver::GetModifiedPlayer([&base](auto info) { base = info->health; }, {});
+    ASSERT_GT(base, 0u);
+    GameManagerSurvival& m = Fight();
+    EXPECT_EQ(m.Player->Health(), base + 150);
+    Stats::PlayerStats::SetInstance(nullptr);
 }
 
 }  // namespace

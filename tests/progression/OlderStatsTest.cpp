@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "persistence/user/UserInfo.h"
+#include "platform/core/Engine.h"
 #include "progression/ProgressionTest.h"
 #include "progression/TestStats.h"
 #include "progression/money/UserMoneyManagement.h"
@@ -170,6 +171,15 @@ TEST_F(OlderStatsTest, AChangeOfUserReadsTheOtherRecord) {
     EXPECT_EQ(changes.front(), -1);
     SignIn();
     EXPECT_EQ(Levels(), "health.1/health.2");
+}
+
+TEST_F(OlderStatsTest, TheEngineResetForgetsTheRunsRecordAndCache) {
+    EXPECT_EQ(Buy(), "done");
+    engine::Engine::Reset();
+    EXPECT_EQ(health->Saver(), nullptr);
+    EXPECT_EQ(health->CurrentLevel(), nullptr);
+    EXPECT_FALSE(health->levelsInitialized);
+    EXPECT_FALSE(health->Levels.front()->IsPurchased);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "progression/stats/StatBase.h"
 
 #include <utility>
+#include <vector>
 
 #include "persistence/user/UserInfo.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Analytics.h"
 #include "progression/money/UserMoneyManagement.h"
@@ -11,6 +13,26 @@
 namespace Stats {
 
 using Utilities::Saves::CallIfSet;
+
+namespace {
+
+// What every stat with a saver does at the engine's reset: its record and cache belong to the run that
+// ends. Guarded, so a stat that is gone is skipped. Kept for the whole process.
+std::vector<std::function<void()>>& ResetSteps() {
+    static auto& steps = *[] {
+        auto* list = new std::vector<std::function<void()>>();
+        engine::Engine::AddResetStep([list] {
+            std::vector<std::function<void()>> forget;
+            forget.swap(*list);
+            for (const auto& step : forget)
+                step();
+        });
+        return list;
+    }();
+    return steps;
+}
+
+}  // namespace
 
 template <class T>
 StatBase<T>::StatBase(const StatBase& other) : engine::DataAsset(other) {
@@ -23,9 +45,22 @@ void StatBase<T>::InitializeSaver() {
     if (saver_) return;
     engine::Log::Info(">>>>>>Stat saver initialized");
     saver_ = std::make_unique<Utilities::Shopping::PurchasableSaver>(FileName(), false);
+    ResetSteps().push_back(life_.Guard([this] { Forget(); }));
     // Every fresh read of the record (a change of user) drops what the stat has cached.
     refresh_ = saver_->OnRefreshEndWithData.Subscribe(life_.Guard(
         [this](const std::shared_ptr<Utilities::Shopping::PurchaseSaveData_v1>&) { HandleReset({}, {}); }));
+}
+
+template <class T>
+void StatBase<T>::Forget() {
+    saver_.reset();
+    refresh_ = {};
+    m_CurrentLevel.reset();
+    levelsInitialized = false;
+    for (const auto& level : Levels) {
+        level->Reset();
+        level->IsPurchased = false;
+    }
 }
 
 template <class T>

@@ -57,6 +57,8 @@ public:
     void ResetLevels(Done onDone, Error onError);
     // Forgets everything cached and reads again.
     void HandleReset(Done onDone, Error onError);
+    // Drops the saver and everything cached (the engine's reset: a new run starts with its own data).
+    void Forget();
 
     template <class V>
     void Fields(V& v) {
