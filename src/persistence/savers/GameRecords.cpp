@@ -12,6 +12,7 @@
 #include "progression/purchasable/PurchasableLevelsSaveData.h"
 #include "progression/purchasable/PurchaseSaveData.h"
 #include "progression/skills/SkillsSaver.h"
+#include "progression/skins/DailySkinsManager.h"
 #include "progression/unlockables/UnlockableSaver.h"
 #include "progression/xp/XPSaver.h"
 #include "tutorials/FeaturesSaver.h"
@@ -27,6 +28,7 @@ void RegisterGameRecords() {
     RecordTypes::Register<Utilities::Shopping::PurchaseSaveData_v1>();
     RecordTypes::Register<SkillsSaver::SaveData_v1>();
     RecordTypes::Register<UnlockableSaver::SaveData_v1>();
+    RecordTypes::Register<DailySkinsManager::SaveData>();
     RecordTypes::Register<BountySaver::SaveData_v1>();
     RecordTypes::Register<XP::XPSaver::SaveData_v1>();
     RecordTypes::Register<PlayerInfoSaver::SaveData>();
