@@ -363,6 +363,14 @@ TEST_F(AchievementScreenTest, TheWeaponSlotsPopInOneAfterTheOther) {
     EXPECT_FALSE(popup->buttonAnim->Showing());
     Frames(12);
     EXPECT_TRUE(popup->buttonAnim->Showing());
+
+    // More weapons than slots: the first ones that fit are shown.
+    const auto rifle = catalogue->GetContainer("rifle");
+    popup->UI_Initialize(
+        {rifle, catalogue->GetContainer("shotgun"), catalogue->GetContainer("bazooka"), rifle});
+    EXPECT_EQ(popup->WeaponsAmount(), static_cast<int32_t>(popup->items.size()));
+    for (const auto& item : popup->items)
+        EXPECT_TRUE(item.container->Owner().ActiveSelf());
 }
 
 // The badge shows a quarter of a second after its first tick while a completed achievement waits to
