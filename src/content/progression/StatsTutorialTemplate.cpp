@@ -25,7 +25,7 @@ const engine::Color kHintEdge = engine::Color::FromHex("#e0a030");
 template <class Step>
 Step* AddStep(SceneObject& root, const char* id, const char* textId, const char* english) {
     SceneObject& step = uikit::Element(root, id, Place::Fill())->Owner();
-    const Place box{{0.5f, 0}, {0.5f, 0}, {0, 235}, {1100, 90}};
+    const Place box{{0.5f, 0}, {0.5f, 0}, {0, 205}, {1100, 80}};
     uikit::Panel(step, "Edge", {box.anchorMin, box.anchorMax, box.position, box.size + glm::vec2(8)},
                  kHintEdge)
         ->raycastTarget = false;
