@@ -143,7 +143,13 @@ const MaskFixtures* List(MaskFixtures& list, uint32_t mask) {
 // The listed fixtures of the mask, or none when the tree should answer. A mask found unusable stays so
 // until it is pushed out by other masks.
 const MaskFixtures* FixturesOf(uint32_t mask) {
-    static auto* lists = new std::array<MaskFixtures, 4>();  // never destroyed, like the cast memory
+    // Never destroyed, like the cast memory; room for every list at once, so listing allocates nothing.
+    static auto* lists = [] {
+        auto* made = new std::array<MaskFixtures, 4>();
+        for (MaskFixtures& list : *made)
+            list.fixtures.reserve(kMostListed);
+        return made;
+    }();
     static size_t next = 0;
     for (MaskFixtures& list : *lists) {
         if (list.at == 0 || list.mask != mask) continue;
