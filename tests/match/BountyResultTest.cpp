@@ -30,6 +30,8 @@
 #include "progression/money/UserMoneyManagement.h"
 #include "progression/xp/XPIncreaserManager.h"
 #include "progression/xp/XPManager.h"
+#include "tutorials/cinematics/CinematicsTutorial.h"
+#include "tutorials/cinematics/CinematicsTutorialMode.h"
 #include "ui/UIAnimator.h"
 #include "ui/bounty/BountySelectorScreen.h"
 #include "ui/bounty/BountySelectorUI.h"
@@ -132,6 +134,13 @@ protected:
         RunUntil(
             [&] {
                 if (!GameManagerBounty::Instance()) return true;
+                // A new player's first fame is explained first: "Next" reads through it.
+                if (auto* tutorial =
+                        fame ? dynamic_cast<Utilities::Tutorial::CinematicsTutorial*>(fame->tutorial.Get())
+                             : nullptr;
+                    tutorial && tutorial->cinematics && tutorial->cinematics->IsPaused() &&
+                    tutorial->continueBtn)
+                    tutorial->continueBtn->onClick.Invoke();
                 if (!fameSeen && fame && Settled(fame->m_showAnim.Get())) {
                     fameSeen = true;
                     shown.push_back("fame");

@@ -26,18 +26,17 @@
 
 namespace content {
 
+const std::shared_ptr<const engine::SignalAsset>& DialogueSignal() {
+    static const auto signal = std::make_shared<const engine::SignalAsset>(engine::SignalAsset{"Dialogue"});
+    return signal;
+}
+
 namespace {
 
 using engine::Color;
 using engine::SceneObject;
 using namespace content::uikit;
 using namespace content::menus;
-
-// The one dialogue signal of the game's cut scenes.
-const std::shared_ptr<const engine::SignalAsset>& DialogueSignal() {
-    static const auto signal = std::make_shared<const engine::SignalAsset>(engine::SignalAsset{"Dialogue"});
-    return signal;
-}
 
 // A duelist's silhouette: legs, body, head and hat.
 void Duelist(SceneObject& stage, const std::string& name, float x, Color body, Color hat) {

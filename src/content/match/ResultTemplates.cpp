@@ -2,6 +2,7 @@
 // banners and the three reward cards (fame, money with its doubling video, bonus gems) that a win
 // plays one after the other.
 #include "content/match/MatchContent.h"
+#include "content/tutorials/TutorialsContent.h"
 #include "content/ui/MenuLook.h"
 #include "match/results/AfterGameScreenBounty.h"
 #include "match/results/AfterGameScreenSurvival.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Templates.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Canvas.h"
+#include "tutorials/menu/FamePointsTutorial.h"
 #include "ui/UIAnimator.h"
 
 namespace content {
@@ -85,6 +87,7 @@ UnlockFameScreen* BuildFame(SceneObject& root) {
                                        "result.fame.level_up", "LEVEL UP!", 60, kGold);
     levelUp->bold = true;
     screen->levelUpAnim = AddShowHide(levelUp->Owner(), false, levelUp->Rect(), 0.5f);
+    screen->tutorial = BuildFameTutorial(screen->Owner());
     return screen;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/meta/AchievementsContent.h"
+#include "content/tutorials/TutorialsContent.h"
 #include "content/ui/MenuLook.h"
 #include "content/ui/MenuTemplates.h"
 #include "match/levels/LevelInfo.h"
@@ -21,6 +22,7 @@
 #include "ui/layout/CanvasSafeZone.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/MenuTabUI.h"
+#include "ui/shops/skills/SkillsUI.h"
 
 // The menu scene: a canvas over the "Game" scene holding the main menu, the bars around it, the section
 // frames, the settings window and the account window.
@@ -345,6 +347,9 @@ void BuildMenuScene(engine::SceneObject& root) {
         }
     }
     navigation->currentMenu = mainMenu;
+
+    BuildMainMenuTutorials(*mainMenu, play, sectionTabs[2],
+                           sections[2]->Owner().GetComponentInChildren<SkillsUI>(true));
 }
 }  // namespace
 

@@ -34,6 +34,9 @@
 #include "progression/bounty/BountyAsset.h"
 #include "progression/bounty/BountyManager.h"
 #include "progression/xp/XPManager.h"
+#include "tutorials/cinematics/CinematicsTutorial.h"
+#include "tutorials/cinematics/CinematicsTutorialMode.h"
+#include "tutorials/menu/BountyTutorial.h"
 #include "ui/ConfirmationMenu.h"
 #include "ui/UIAnimator.h"
 #include "ui/bounty/BountySelectorScreen.h"
@@ -47,6 +50,8 @@ namespace {
 
 constexpr const char* kBrain = "Data/Enemies/StandardEnemy";
 constexpr int64_t kStuckFrames = 60 * 60 * 30;  // half an hour of game without a bounty played
+constexpr int kSettleFrames = 3;
+constexpr int kTutorialSettleFrames = 40;  // the skills tutorial points at the skills half a second on
 
 void Inject(engine::InputEvent::Type type, glm::vec2 at) {
     engine::InputEvent move;
@@ -175,12 +180,37 @@ bool Autoplay::CloseVideo() {
     return true;
 }
 
+bool Autoplay::FollowTutorial() {
+    bool leading = false;
+    for (auto* tutorial : engine::Engine::FindObjectsOfType<Utilities::Tutorial::CinematicsTutorial>()) {
+        const Cinematics::CinematicsTutorialMode* cut = tutorial->cinematics.Get();
+        if (!cut || !cut->IsPlaying()) continue;
+        leading = true;
+        if (!cut->IsPaused()) continue;
+        // After Play the bounty tutorial points at an offer once the match has shown them.
+        if (const auto* bounty = dynamic_cast<const Utilities::Tutorial::BountyTutorial*>(tutorial);
+            bounty && bounty->playPressed && !bounty->selectPressed) {
+            GameManagerBounty* match = GameManagerBounty::Instance();
+            const BountySelectorScreen* offers = match ? match->bountySelectorScreen.Get() : nullptr;
+            if (!match || (!match->CurrentBounty && (!offers || !Settled(offers->anim.Get())))) return true;
+        }
+        for (engine::Button* button : tutorial->Owner().GetComponentsInChildren<engine::Button>()) {
+            if (!Press(button, "tutorial")) continue;
+            settleFrames_ = kTutorialSettleFrames;
+            return true;
+        }
+    }
+    return leading;
+}
+
 void Autoplay::Tick() {
     if (finished) return;
     if (pressedFrames_ > 0) {
         Inject(engine::InputEvent::Type::FingerUp, pressAt_);
         pressedFrames_ = 0;
-        waitUntilFrame_ = engine::Time::FrameCount() + 3;  // a press lands before the next is chosen
+        // A press lands before the next is chosen; a tutorial's button is given time to act.
+        waitUntilFrame_ = engine::Time::FrameCount() + settleFrames_;
+        settleFrames_ = kSettleFrames;
         return;
     }
     if (++idleFrames_ > kStuckFrames) {
@@ -189,6 +219,7 @@ void Autoplay::Tick() {
         return;
     }
     if (engine::Time::FrameCount() < waitUntilFrame_) return;
+    if (FollowTutorial()) return;
 
     GameManagerBounty* match = GameManagerBounty::Instance();
     MainMenu* menu = MainMenu::Instance();
@@ -204,6 +235,13 @@ void Autoplay::Tick() {
         }
         if (menu && !menu->IsPlaying() && !spender_.Done()) {
             if (engine::Button* button = spender_.Next()) Press(button, "shop");
+            return;
+        }
+        // A tutorial may leave the player in a section: back home first.
+        if (menu && !menu->IsPlaying() && !menu->IsShowing() && menu->animator &&
+            !menu->animator->Animating()) {
+            if (engine::SceneObject* home = engine::Engine::Find("Home Tab"))
+                Press(home->GetComponent<engine::Button>(), "section");
             return;
         }
         if (menu && !menu->IsPlaying() && Settled(menu->animator.Get()))

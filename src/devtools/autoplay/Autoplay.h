@@ -84,6 +84,9 @@ private:
     // A video overlay in the window waits for its close button (headless it closes itself): pressed
     // once the video has paid. True while one is open.
     bool CloseVideo();
+    // A tutorial's cut scene leads while it plays: true while one does. Where it stops for the player,
+    // the button of the tutorial that is up is pressed (an overlay over the real button, or "next").
+    bool FollowTutorial();
     void HandleMatchLoaded();
     void ArmPlayer(PlayerController& player);
     void Report();
@@ -103,6 +106,7 @@ private:
     bool armed_ = false;
     bool leaving_ = false;
     int pressedFrames_ = 0;  // frames the pointer has been down
+    int settleFrames_ = 3;   // frames to wait after the press is released
     glm::vec2 pressAt_{0.0f};
     int64_t idleFrames_ = 0;
     int pictures_ = 0;

@@ -22,6 +22,11 @@ bool Settled(const UIAnimator* look) {
 bool Moving(const UIAnimator* look) {
     return look && look->Animating();
 }
+// A section whose tab is not there (a feature gate keeps it hidden until a tutorial opens it).
+bool Closed(const char* tab) {
+    const engine::SceneObject* object = engine::Engine::Find(tab);
+    return !object || !object->ActiveInHierarchy();
+}
 }  // namespace
 
 void AutoplaySpender::Begin() {
@@ -73,6 +78,10 @@ engine::Button* AutoplaySpender::Next() {
             return nullptr;
         }
         case Phase::Skills: {
+            if (Closed("Character Tab")) {
+                Advance();
+                return nullptr;
+            }
             if (engine::Button* tab = Open("character", "Character Tab", settled)) return tab;
             if (!settled) return nullptr;
             auto* screen = engine::Engine::FindObjectOfType<SkillsUI>();

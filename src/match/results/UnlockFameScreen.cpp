@@ -5,6 +5,7 @@
 #include "app/audio/AudioMngr.h"
 #include "platform/ui/Label.h"
 #include "progression/xp/XPManager.h"
+#include "tutorials/TutorialBase.h"
 #include "ui/UIAnimator.h"
 
 namespace {
@@ -46,10 +47,23 @@ engine::Routine UnlockFameScreen::ShowThenUnlock() {
     UI_AnimateUnlock(nullptr);
 }
 
-// The tutorial step that must come first belongs to the fame tutorial, which this game does not have
-// yet: the points fill at once.
+// A tutorial gone (completed earlier, it removes itself) or completed lets the points fill at once;
+// otherwise they fill when it first completes, and only then.
 void UnlockFameScreen::UI_AnimateUnlock(Callback) {
-    StartRoutine(Points());
+    Utilities::Tutorial::TutorialBase* step = tutorial.Get();
+    if (!step || step->IsCompleted()) {
+        StartRoutine(Points());
+        return;
+    }
+    step->OnComplete.Unsubscribe(tutorialDone_);
+    engine::Ref<UnlockFameScreen> self(this);
+    engine::Ref<Utilities::Tutorial::TutorialBase> stepRef(step);
+    tutorialDone_ = step->OnComplete.Subscribe(*this, [self, stepRef] {
+        if (!self) return;
+        if (stepRef) stepRef->OnComplete.Unsubscribe(self->tutorialDone_);
+        self->StartRoutine(self->Points());
+    });
+    step->StartTutorial();
 }
 
 engine::Routine UnlockFameScreen::Points() {

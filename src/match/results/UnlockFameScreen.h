@@ -4,16 +4,20 @@
 
 #include "app/audio/ClipInfo.h"
 #include "match/results/UnlockableScreenAnimator.h"
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
 class Label;
 }
+namespace Utilities::Tutorial {
+class TutorialBase;
+}
 
 // The fame reward after the first win over a bounty: the fame level before and after, and one slot
 // lit per point gained; a full row of slots plays the level-up, empties the row and goes on from its
-// first slot.
+// first slot. A tutorial not yet completed runs before the first point fills.
 class UnlockFameScreen : public UnlockableScreenAnimator {
 public:
     struct Args : UnlockableScreenUIBase::Args {
@@ -25,6 +29,7 @@ public:
     engine::Ref<engine::Label> newLevelTxt;
     engine::Ref<UIAnimator> levelUpAnim;
     std::vector<engine::Ref<UIAnimator>> pointsAnim;  // one per fame slot of a level
+    engine::Ref<Utilities::Tutorial::TutorialBase> tutorial;
     Utilities::Audio::ClipInfo pointSFX;
     Utilities::Audio::ClipInfo levelUpSFX;
     int64_t gainedFamePoints = 0;
@@ -46,4 +51,6 @@ private:
     engine::Routine Points();
     engine::Routine Hide(Callback done);
     static float LongestTime(const UIAnimator* animator);
+
+    engine::Subscription tutorialDone_;
 };

@@ -9,6 +9,7 @@
 #include "persistence/user/UserInfo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Templates.h"
+#include "support/MenuTutorials.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
 #include "ui/MenuNavigation.h"
@@ -30,6 +31,7 @@ protected:
         GameValues::Initialize();
         UserInfo::LoadData();
         Frames(2);
+        testsupport::PassMenuTutorials();
         engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
     }

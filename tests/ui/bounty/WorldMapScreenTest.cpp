@@ -17,6 +17,7 @@
 #include "progression/bounty/BountyManager.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "progression/playerinfo/PlayerInfoSaver.h"
+#include "support/MenuTutorials.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
 #include "ui/MenuBase.h"
@@ -44,6 +45,7 @@ protected:
         GameValues::Initialize();
         UserInfo::LoadData();
         Frames(2);
+        testsupport::PassMenuTutorials();
         engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
         auto maps = engine::Engine::FindObjectsOfType<BountyWorldsUIManager>();

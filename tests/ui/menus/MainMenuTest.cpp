@@ -13,6 +13,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LocalizedLabel.h"
+#include "support/MenuTutorials.h"
 #include "support/UiTest.h"
 #include "ui/InputHelper.h"
 #include "ui/InputManager.h"
@@ -42,6 +43,7 @@ protected:
         UiTest::SetUp();
         engine::Engine::Destroy(*root);  // the scene brings its own canvas and event system
         GameValues::Initialize();
+        testsupport::PassMenuTutorials();
         scene = engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
         menu = MainMenu::Instance();

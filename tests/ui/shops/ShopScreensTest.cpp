@@ -25,6 +25,7 @@
 #include "progression/skins/SkinsUserManager.h"
 #include "progression/weapons/WeaponsManager.h"
 #include "support/AnalyticsEvents.h"
+#include "support/MenuTutorials.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
 #include "ui/MenuNavigation.h"
@@ -57,6 +58,7 @@ protected:
             std::make_shared<engine::services::LocalStore>(engine::services::LocalStore::ShippedProducts());
         engine::services::Store::SetInstance(store);
         Frames(2);
+        testsupport::PassMenuTutorials();
         scene = engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
     }

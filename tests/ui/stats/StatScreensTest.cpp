@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "progression/TestStats.h"
 #include "progression/money/UserMoneyManagement.h"
+#include "support/MenuTutorials.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
 #include "tutorials/FeaturesManager.h"
@@ -129,6 +130,7 @@ protected:
         UserInfo::LoadData();
         UserInfo::MoneyManagement()->SetMoney(1000, {}, {});
         Frames(2);
+        testsupport::PassMenuTutorials();
         engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
     }

@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/ScrollView.h"
 #include "progression/money/MoneyHelper.h"
 #include "progression/money/UserMoneyManagement.h"
+#include "support/MenuTutorials.h"
 #include "support/StartupState.h"
 #include "support/UiTest.h"
 #include "ui/ConfirmationMenu.h"
@@ -62,6 +63,7 @@ protected:
         const auto [w, s, l] = current;
         survival.SetLevel(*survival.SectionAt(w, s), l, {}, [] { ADD_FAILURE() << "set level"; });
         Frames(2);
+        testsupport::PassMenuTutorials();
         engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
         Frames(20);
     }
