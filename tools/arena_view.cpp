@@ -19,12 +19,12 @@
 #include "GameMain.h"
 #include "combat/PlayerController.h"
 #include "combat/bullets/BulletSuperBase.h"
-#include "combat/input/ControlSetting.h"
 #include "combat/input/GameInputManager.h"
 #include "combat/weapons/WeaponBase.h"
 #include "content/app/AudioContent.h"
 #include "devtools/DuelHud.h"
 #include "devtools/DuelWeapons.h"
+#include "devtools/HandControls.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "match/loading/OnGameReadyEvents.h"
 #include "match/managers/GameManagerBounty.h"
@@ -37,7 +37,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/IRenderer.h"
@@ -131,10 +130,7 @@ void BuildScene(const Options& options) {
     m.over = false;
     m.player = {};
     m.enemy = {};
-    if (options.manual) {
-        ControlSetting::Store(options.controls);
-        engine::Templates::Instantiate("Game Input");
-    }
+    if (options.manual) devtools::PlayByHand(options.controls);
     // The match is the bounty level's, built by the level loader; its manager takes our sides just
     // before it sets up.
     static engine::Subscription loaded;
@@ -171,6 +167,12 @@ void Configure(GameManagerBounty& target, const Options& options) {
         b->opponent = manager->Player;
         Follow(match.player);
         Follow(match.enemy);
+    });
+    // Left through the pause menu: the next match follows, as after a win.
+    manager->OnCancelGame.Subscribe([] {
+        Current().over = true;
+        fmt::print("match {}: left\n", Current().number);
+        std::fflush(stdout);
     });
     manager->OnComplete.Subscribe([manager](bool win) {
         Match& match = Current();

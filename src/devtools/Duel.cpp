@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "combat/input/ControlSetting.h"
 #include "devtools/DuelBosses.h"
 #include "devtools/DuelHud.h"
 #include "devtools/DuelReferee.h"
 #include "devtools/DuelWeapons.h"
+#include "devtools/HandControls.h"
 #include "devtools/TouchDuelist.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "platform/core/AssetDatabase.h"
@@ -15,7 +15,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Templates.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
 
@@ -36,10 +35,7 @@ DuelReferee& Duel::Build(const DuelConfig& config) {
     const std::string level = config.enemy.empty() ? kDuelLevel : DuelBosses::Find(config.enemy).level;
     engine::Engine::Reset();
     engine::Random::Seed(config.seed);
-    if (config.playerControls) {
-        ControlSetting::Store(*config.playerControls);
-        engine::Templates::Instantiate("Game Input");
-    }
+    if (config.playerControls) PlayByHand(*config.playerControls);
     auto& referee = *engine::SceneObject::Create("Duel")->AddComponent<DuelReferee>(config);
     if (config.playerControls && config.touchScript)
         referee.Owner().AddComponent<TouchDuelist>(referee, *config.playerControls);

@@ -84,6 +84,8 @@ void DuelReferee::OnLoaded() {
     manager->OnGameSetup.Subscribe(Owner(), [this] { OnSetup(); });
     manager->OnComplete.Subscribe(Owner(),
                                   [this](bool leftWon) { End(leftWon ? DuelSide::Left : DuelSide::Right); });
+    // A person who leaves the match through the pause menu ends the duel without a winner.
+    manager->OnCancelGame.Subscribe(Owner(), [this] { End(DuelSide::None); });
     match_ = manager;
 }
 
