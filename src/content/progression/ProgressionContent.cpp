@@ -36,6 +36,7 @@ void RegisterProgressionContent() {
         "XP Increaser", [](engine::SceneObject& root) { root.AddComponent<XP::XPIncreaserManager>(); });
     RegisterSkinTemplates();
     RegisterStatsContent();
+    RegisterXPTemplates();
 }
 
 }  // namespace content

@@ -18,6 +18,11 @@ inline constexpr const char* kStatsPanel = "Older Stats Panel";
 // The menus' character sequence (open the character section, buy a stat), started by survival progress.
 inline constexpr const char* kStatsTutorial = "Stats Tutorial";
 void RegisterStatsTutorial();
+// The main menu's XP panel and the claim's confirmation (the main menu's dialog kXPClaimMenu).
+inline constexpr const char* kXPInfoPanel = "XP Info Panel";
+inline constexpr const char* kIncreaseXPScreen = "Increase XP Screen";
+inline constexpr const char* kXPClaimMenu = "main/claim_xp";
+void RegisterXPTemplates();
 
 // One look of the duelist's whole body: its label in the sprite library and its colours.
 struct SkinVariant {

@@ -183,6 +183,12 @@ void BuildMenuScene(engine::SceneObject& root) {
         rt->SetAnchoredPosition({-14, -14});
         mainMenu->notification = badge;
     }
+    if (engine::Templates::Exists("XP Info Panel")) {
+        auto* rt = engine::Templates::Instantiate("XP Info Panel", &mainObject)
+                       ->GetComponent<engine::RectTransform>();
+        rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rt->SetAnchoredPosition({110, -10});
+    }
     if (engine::Templates::Exists("Current Bounty Panel")) {
         auto* rt = engine::Templates::Instantiate("Current Bounty Panel", &mainObject)
                        ->GetComponent<engine::RectTransform>();
@@ -307,6 +313,9 @@ void BuildMenuScene(engine::SceneObject& root) {
     }
     if (engine::Templates::Exists("Stats Tutorial")) engine::Templates::Instantiate("Stats Tutorial", &safe);
 
+    if (engine::Templates::Exists("Increase XP Screen"))
+        engine::Templates::Instantiate("Increase XP Screen", &safe);
+
     // Over every section: the shops' dialog, notice and catalogue.
     if (engine::Templates::Exists(kShopOverlays)) engine::Templates::Instantiate(kShopOverlays, &safe);
 
@@ -330,22 +339,22 @@ void BuildMenuScene(engine::SceneObject& root) {
     navigation->allMenus.emplace_back(mainMenu);
     for (MenuBase* section : sections)
         navigation->allMenus.emplace_back(section);
-    // A section's own dialogs (menus named "<section id>/...") open over it and go back to it.
-    for (int i = 1; i <= n; ++i) {
-        const std::string prefix = fmt::format("{}/", kSectionSpecs[i - 1].id);
-        for (MenuBase* inner : sections[i - 1]->Owner().GetComponentsInChildren<MenuBase>(true)) {
+    // A menu's own dialogs (menus named "<menu id>/...") open over it and go back to it.
+    auto addDialogs = [&](engine::SceneObject& under, MenuBase& menu, int i) {
+        const std::string prefix = fmt::format("{}/", menu.menuId);
+        for (MenuBase* inner : under.GetComponentsInChildren<MenuBase>(true)) {
             if (inner->menuId.rfind(prefix, 0) != 0) continue;
             const int index = static_cast<int>(graph->Graph.size());
-            graph->Graph.push_back({index,
-                                    fmt::format("n-{}", inner->menuId),
-                                    inner->menuId,
-                                    kSectionSpecs[i - 1].id,
-                                    true,
-                                    {i}});
+            graph->Graph.push_back(
+                {index, fmt::format("n-{}", inner->menuId), inner->menuId, menu.menuId, true, {i}});
             graph->Graph[i].neighbors.push_back(index);
             navigation->allMenus.emplace_back(inner);
         }
-    }
+    };
+    // The main menu's lie over the whole screen.
+    addDialogs(safe, *mainMenu, 0);
+    for (int i = 1; i <= n; ++i)
+        addDialogs(sections[i - 1]->Owner(), *sections[i - 1], i);
     navigation->currentMenu = mainMenu;
 
     BuildMainMenuTutorials(*mainMenu, play, sectionTabs[2],
