@@ -1,12 +1,13 @@
 // The skin shop: the current skin's picture, its line's levels and the next one for gems on the left;
-// the owned lines to switch between; the other lines for sale on the right.
+// the owned lines to switch between; today's skins for sale on the right, with the skip of the wait.
 #include "content/shops/ShopContent.h"
 #include "content/shops/ShopLook.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "progression/skins/SkinsUserManager.h"
+#include "progression/skins/DailySkinsManager.h"
 #include "ui/shops/skins/BuySkinUI.h"
 #include "ui/shops/skins/CurrentSkinSelectorUI.h"
+#include "ui/shops/skins/DailySkinsUIManager.h"
 #include "ui/shops/skins/PurchasedSkinsUI.h"
 #include "ui/shops/skins/ShowCurrentSkinUI.h"
 #include "ui/shops/skins/SkinContainerSelectorUI.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kLineButton = "Skin Line Button";
 constexpr const char* kLevelButton = "Skin Level Button";
 constexpr const char* kSaleCard = "Skin Sale Card";
+constexpr const char* kDailyCard = "Daily Skin Card";
 
 // A frame that lights when selected.
 UIAnimator* Selected(engine::SceneObject& o) {
@@ -52,52 +54,93 @@ void BuildLevelButton(engine::SceneObject& root) {
     level->m_lockedAnim = locked;
 }
 
-// The buy button, its price in gems, and the two states beside it.
-void BuyStates(engine::SceneObject& parent, const Place& place, UIAnimator*& can, UIAnimator*& cant,
-               engine::Button*& button, engine::Label*& price, engine::Label*& cantPrice) {
-    can = Look(parent, "Buy State", place);
-    button = TextButton(can->Owner(), "Buy", Place::Fill(), "", kBuy, {});
-    engine::Label* label = button->Owner().GetComponentInChildren<engine::Label>();
-    menus::LocalText(button->Owner(), "Word", {{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}}, "shop.buy", "Buy", 30)
+// The buy button, its price in gems (one text for both states), and the two states beside it.
+struct BuyStates {
+    UIAnimator* can = nullptr;
+    UIAnimator* cant = nullptr;
+    engine::Button* button = nullptr;
+    SyncedText* price = nullptr;
+};
+
+struct Word {
+    const char* id;
+    const char* english;
+};
+
+BuyStates MakeBuyStates(engine::SceneObject& parent, const Place& place, Word word = {"shop.buy", "Buy"}) {
+    BuyStates states;
+    states.can = Look(parent, "Buy State", place);
+    states.button = TextButton(states.can->Owner(), "Buy", Place::Fill(), "", kBuy, {});
+    engine::Label* price = states.button->Owner().GetComponentInChildren<engine::Label>();
+    menus::LocalText(states.button->Owner(), "Word", {{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}}, word.id,
+                     word.english, 30)
         ->bold = true;
-    label->Owner().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0}, {1, 1});
-    price = label;
+    price->Owner().GetComponent<engine::RectTransform>()->SetAnchors({0.5f, 0}, {1, 1});
     price->fontSize = 32;
     price->bold = true;
     price->color = Color::FromHex("#d8f6ff");
-    cant = Look(parent, "Short State", place);
-    Panel(cant->Owner(), "Panel", Place::Fill(), kDisabled)->raycastTarget = false;
+    states.cant = Look(parent, "Short State", place);
+    Panel(states.cant->Owner(), "Panel", Place::Fill(), kDisabled)->raycastTarget = false;
     // Wrapped: on the narrow cards the words would run over the price beside them.
-    menus::LocalText(cant->Owner(), "Word", {{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}}, "shop.not_enough_gems",
-                     "Not enough gems", 22, kShort)
+    menus::LocalText(states.cant->Owner(), "Word", {{0, 0}, {0.55f, 1}, {0, 0}, {0, 0}},
+                     "shop.not_enough_gems", "Not enough gems", 22, kShort)
         ->wrap = true;
-    cantPrice = Text(cant->Owner(), "Price", {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}}, "", 32, kMuted);
+    engine::Label* cantPrice =
+        Text(states.cant->Owner(), "Price", {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}}, "", 32, kMuted);
     cantPrice->bold = true;
+    states.price = price->Owner().AddComponent<SyncedText>();
+    states.price->texts = {engine::Ref<engine::Label>(price), engine::Ref<engine::Label>(cantPrice)};
+    return states;
 }
 
-void BuildSaleCard(engine::SceneObject& root) {
-    root.AddComponent<engine::RectTransform>()->SetSizeDelta({264, 420});
+// A shop card; the daily one is shorter, to leave room for the countdown above the row.
+void BuildSaleCard(engine::SceneObject& root, float height) {
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({264, height});
     Panel(root, "Card", Place::Fill(), kCard)->raycastTarget = false;
     auto* card = root.AddComponent<BuySkinUI>();
     UIAnimator* picture = Look(root, "Picture", {{0.5f, 1}, {0.5f, 1}, {0, -125}, {200, 210}});
     card->skinChangerAnim = picture;
     card->skinImage = &picture->Owner();
-    engine::Button* button = nullptr;
-    engine::Label *price = nullptr, *cantPrice = nullptr;
-    UIAnimator *can = nullptr, *cant = nullptr;
-    BuyStates(root, {{0.5f, 0}, {0.5f, 0}, {0, 70}, {232, 90}}, can, cant, button, price, cantPrice);
-    card->purchaseAnim = can;
-    card->purchaseLockedAnim = cant;
-    card->purchaseBtn = button;
-    auto* prices = price->Owner().AddComponent<SyncedText>();
-    prices->texts = {engine::Ref<engine::Label>(price), engine::Ref<engine::Label>(cantPrice)};
-    card->price = prices;
+    BuyStates buy = MakeBuyStates(root, {{0.5f, 0}, {0.5f, 0}, {0, 70}, {232, 90}});
+    card->purchaseAnim = buy.can;
+    card->purchaseLockedAnim = buy.cant;
+    card->purchaseBtn = buy.button;
+    card->price = buy.price;
     UIAnimator* owned = Look(root, "Owned", {{0.5f, 0}, {0.5f, 0}, {0, 70}, {232, 90}});
     Panel(owned->Owner(), "Panel", Place::Fill(), Color::FromHex("#1e3a2a"))->raycastTarget = false;
     menus::LocalText(owned->Owner(), "Text", Place::Fill(), "skins.owned_all", "Every level owned", 26, kBuy);
     card->purchasedAnim = owned;
     menus::LocalText(root, "Gems Hint", {{0, 0}, {1, 0}, {0, 132}, {-20, 30}}, "skins.next_level",
                      "Next level, in gems", 22, kMuted);
+}
+
+// Today's skins, drawn again when the countdown ends, and the skip of the wait.
+void BuildDailySkins(engine::SceneObject& root) {
+    engine::SceneObject& right = Element(root, "Daily Skins", {{0.52f, 0}, {1, 1}, {0, 0}, {0, 0}})->Owner();
+    right.GetComponent<engine::RectTransform>()->SetAnchoredPosition({10, 0});
+    auto* daily = right.AddComponent<DailySkinsUIManager>();
+    // One row above the cards: the title, the countdown and the skip.
+    menus::LocalText(right, "Title", {{0, 1}, {0, 1}, {100, -34}, {200, 40}}, "skins.daily.title",
+                     "Today's skins", 28, kMuted, engine::Label::Alignment::MiddleLeft);
+    menus::LocalText(right, "Next", {{0, 1}, {0, 1}, {330, -34}, {160, 40}}, "skins.daily.next",
+                     "New skins in", 24, kMuted, engine::Label::Alignment::MiddleRight);
+    daily->timerLabel = Text(right, "Timer", {{0, 1}, {0, 1}, {480, -34}, {130, 40}}, "00:00:00", 28, kGems);
+    daily->timerLabel->bold = true;
+    UIAnimator* skip = Look(right, "Skip", {{1, 1}, {1, 1}, {-160, -34}, {300, 60}});
+    BuyStates buy = MakeBuyStates(skip->Owner(), Place::Fill(), {"skins.daily.skip", "Skip"});
+    engine::SceneObject& cards = Element(right, "Cards", {{0, 0}, {1, 1}, {0, -40}, {0, -80}})->Owner();
+    Row(cards, 16, engine::TextAnchor::MiddleCenter);
+    for (int i = 0; i < DailySkinsManager::SlotCount; ++i) {
+        if (auto* card = engine::Templates::Instantiate<BuySkinUI>(kDailyCard, &cards))
+            daily->SkinSlots.emplace_back(card);
+    }
+    daily->btnAnimator = skip;
+    daily->purchaseAnimator = buy.can;
+    daily->cantPurchaseAnimator = buy.cant;
+    daily->priceLbl = buy.price;
+    auto* loader = buy.button->Owner().AddComponent<SelectableUILoader>();
+    loader->selectable = buy.button;
+    daily->skipBtn = loader;
 }
 
 void BuildSkinsBody(engine::SceneObject& root) {
@@ -132,31 +175,15 @@ void BuildSkinsBody(engine::SceneObject& root) {
     selector->m_levelsSelectorAnim = levels;
     selector->m_selectorsContainer = &levelRow;
     selector->m_levelSelectorUITemplate = kLevelButton;
-    engine::Button* button = nullptr;
-    engine::Label *price = nullptr, *cantPrice = nullptr;
-    UIAnimator *can = nullptr, *cant = nullptr;
-    BuyStates(left, {{0, 0}, {0, 0}, {170, 60}, {280, 90}}, can, cant, button, price, cantPrice);
+    BuyStates buy = MakeBuyStates(left, {{0, 0}, {0, 0}, {170, 60}, {280, 90}});
     menus::LocalText(left, "Next Title", {{0, 0}, {0, 0}, {170, 128}, {280, 30}}, "skins.next_level",
                      "Next level, in gems", 24, kMuted);
-    selector->m_buyNextLevelAnim = can;
-    selector->m_lockNextLevelAnim = cant;
-    selector->m_buyNextLevelBtn = button;
-    auto* prices = price->Owner().AddComponent<SyncedText>();
-    prices->texts = {engine::Ref<engine::Label>(price), engine::Ref<engine::Label>(cantPrice)};
-    selector->priceLabel = prices;
+    selector->m_buyNextLevelAnim = buy.can;
+    selector->m_lockNextLevelAnim = buy.cant;
+    selector->m_buyNextLevelBtn = buy.button;
+    selector->priceLabel = buy.price;
 
-    // Right: every other line for sale, one card each.
-    engine::SceneObject& right = Element(root, "For Sale", {{0.52f, 0}, {1, 1}, {0, 0}, {0, 0}})->Owner();
-    right.GetComponent<engine::RectTransform>()->SetAnchoredPosition({10, 0});
-    menus::LocalText(right, "Title", {{0, 1}, {1, 1}, {0, -24}, {0, 40}}, "skins.for_sale",
-                     "Skin lines for sale", 28, kMuted);
-    engine::SceneObject& cards = Element(right, "Cards", {{0, 0}, {1, 1}, {0, -24}, {0, -48}})->Owner();
-    Row(cards, 16, engine::TextAnchor::MiddleCenter);
-    for (const auto& container : SkinsUserManager::Instance().PurchaseManager.Purchasables()) {
-        if (container->ContainerId == "skin.default") continue;
-        auto* card = engine::Templates::Instantiate<BuySkinUI>(kSaleCard, &cards);
-        if (card) card->containerId = container->ContainerId;
-    }
+    BuildDailySkins(root);
 }
 
 }  // namespace
@@ -164,7 +191,8 @@ void BuildSkinsBody(engine::SceneObject& root) {
 void RegisterSkinShop() {
     engine::Templates::Register(kLineButton, BuildLineButton);
     engine::Templates::Register(kLevelButton, BuildLevelButton);
-    engine::Templates::Register(kSaleCard, BuildSaleCard);
+    engine::Templates::Register(kSaleCard, [](engine::SceneObject& root) { BuildSaleCard(root, 420); });
+    engine::Templates::Register(kDailyCard, [](engine::SceneObject& root) { BuildSaleCard(root, 380); });
     engine::Templates::Register(std::string(kSectionBodyPrefix) + "skins", BuildSkinsBody);
 }
 

@@ -10,17 +10,21 @@
 #include "app/login/LoginManager.h"
 #include "app/login/UserData.h"
 #include "app/scenes/GameValues.h"
+#include "app/services/RemoteConfigManager.h"
 #include "combat/weapons/WeaponInfoBase.h"
 #include "content/ui/MenuTemplates.h"
 #include "persistence/user/UserInfo.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Files.h"
 #include "platform/core/Templates.h"
+#include "platform/core/Time.h"
 #include "platform/services/LocalAnalytics.h"
 #include "platform/services/LocalStore.h"
 #include "platform/services/Store.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "progression/skills/SkillsManager.h"
+#include "progression/skins/DailySkinsManager.h"
 #include "progression/skins/SkinInfo.h"
 #include "progression/skins/SkinsUserManager.h"
 #include "progression/weapons/WeaponsManager.h"
@@ -33,6 +37,7 @@
 #include "ui/shops/skills/SkillsUI.h"
 #include "ui/shops/skins/BuySkinUI.h"
 #include "ui/shops/skins/CurrentSkinSelectorUI.h"
+#include "ui/shops/skins/DailySkinsUIManager.h"
 #include "ui/shops/store/GemsButtonIAP.h"
 #include "ui/shops/store/PurchaseConfirmationWindow.h"
 #include "ui/shops/store/ShoppingSignInConfirmation.h"
@@ -57,6 +62,7 @@ protected:
         store =
             std::make_shared<engine::services::LocalStore>(engine::services::LocalStore::ShippedProducts());
         engine::services::Store::SetInstance(store);
+        RemoteConfigManager::Initialize();  // the daily skins wait for its answer
         Frames(2);
         testsupport::PassMenuTutorials();
         scene = engine::Templates::Instantiate(content::menus::kMenuSceneTemplate);
@@ -336,6 +342,79 @@ TEST_F(ShopScreensTest, ASkinCardWithoutAPriceInItsCurrencyOffersNothing) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(UserInfo::Money(), 100000);
     EXPECT_EQ(cowboy->SkinToPurchase()->LevelIndex, 0) << "nothing owned";
+}
+
+// The countdown prints hours within a day, minutes and whole seconds of the magnitude.
+TEST_F(ShopScreensTest, TheDailyCountdownReadsAsHoursMinutesAndSeconds) {
+    const std::vector<std::pair<float, std::string>> cases = {{9.7f, "00:00:09"},
+                                                              {0.0f, "00:00:00"},
+                                                              {-3.2f, "00:00:03"},
+                                                              {3725.5f, "01:02:05"},
+                                                              {90061.0f, "01:01:01"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(DailySkinsUIManager::FormatCountdown(seconds), text) << seconds;
+}
+
+// Today's skins: the cards sell the draw's lines in slot order under a countdown; the skip shows the
+// cannot-buy look while the gems are short, draws again at once for 120 gems when they are not, then
+// hides for the cool-down; a skip that cannot be saved tells the player and charges nothing.
+TEST_F(ShopScreensTest, TodaysSkinsCountDownAndTheSkipDrawsAgainForGems) {
+    engine::DateTime::SetClockForTests([] {
+        return engine::DateTime(2026, 12, 27, 12).AddSeconds(engine::Time::RealtimeSinceStartupAsDouble());
+    });
+    DailySkinsManager::SetNewDailySkins({}, {}, false);  // drawn on the test's clock
+    SetBalances(0, 100);
+    Open("skins");
+    auto managers = All<DailySkinsUIManager>();
+    ASSERT_EQ(managers.size(), 1u);
+    DailySkinsUIManager* daily = managers.front();
+    auto slotIds = [daily] {
+        std::vector<std::string> ids;
+        for (const auto& card : daily->SkinSlots)
+            ids.push_back(card && card->PurchaseContainer() ? card->PurchaseContainer()->ContainerId
+                                                            : "unbound");
+        return ids;
+    };
+    EXPECT_EQ(slotIds(), DailySkinsManager::CurrentSkinsId());
+    EXPECT_EQ(slotIds().size(), 3u);
+    const std::string before = daily->timerLabel->text;
+    Frames(120);
+    EXPECT_LT(daily->timerLabel->text, before) << before;
+    EXPECT_EQ(daily->timerLabel->text.substr(0, 6), "00:00:");
+    EXPECT_TRUE(Shown(daily->btnAnimator.Get()));
+    EXPECT_TRUE(Shown(daily->cantPurchaseAnimator.Get()));
+    EXPECT_FALSE(Shown(daily->purchaseAnimator.Get()));
+    EXPECT_EQ(daily->priceLbl->Text(), "120");
+
+    SetBalances(0, 170);
+    EXPECT_TRUE(Shown(daily->purchaseAnimator.Get()));
+    EXPECT_FALSE(Shown(daily->cantPurchaseAnimator.Get()));
+    const auto drawnAt = DailySkinsManager::CurrentData()->lastUtcTime;
+    Click(daily->skipBtn->Owner());
+    Frames(20);
+    EXPECT_EQ(UserInfo::Gems(), 50);
+    auto skipped = DailySkinsManager::CurrentData();
+    EXPECT_GT(skipped->lastUtcTime, drawnAt);
+    EXPECT_EQ(skipped->lastSkipUtcTime, skipped->lastUtcTime);
+    EXPECT_EQ(slotIds(), DailySkinsManager::CurrentSkinsId());
+    EXPECT_FALSE(Shown(daily->btnAnimator.Get())) << "cooling down";
+    EXPECT_FALSE(daily->skipBtn->IsLoading());
+    Frames(620);
+    EXPECT_TRUE(Shown(daily->btnAnimator.Get())) << "the cool-down is over";
+    EXPECT_TRUE(Shown(daily->cantPurchaseAnimator.Get())) << "50 gems are too few";
+
+    SetBalances(0, 500);
+    const auto lastSkip = DailySkinsManager::CurrentData()->lastSkipUtcTime;
+    engine::Files::SetWriteFaultForTests(
+        [](const std::string& path) { return path.find("saves") != std::string::npos; });
+    Click(daily->skipBtn->Owner());
+    Frames(20);
+    engine::Files::SetWriteFaultForTests(nullptr);
+    EXPECT_EQ(UserInfo::Gems(), 500);
+    EXPECT_EQ(DailySkinsManager::CurrentData()->lastSkipUtcTime, lastSkip);
+    EXPECT_EQ(ShopNotice::Instance()->TextId(), "skins.daily.skip_failed");
+    EXPECT_FALSE(daily->skipBtn->IsLoading()) << "it can be tried again";
+    engine::DateTime::SetClockForTests(nullptr);
 }
 
 std::string CurrentWeaponId() {
