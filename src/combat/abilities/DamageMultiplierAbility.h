@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/abilities/AbilityBase.h"
+#include "combat/abilities/AbilityBaseGenerics.h"
 
 namespace Abilities {
 
@@ -15,11 +15,9 @@ public:
     }
 };
 
-class DamageMultiplierAbility : public AbilityBase {
+class DamageMultiplierAbility : public AbilityBaseGenerics<DamageMultiplierAbilityInfo> {
 public:
-    DamageMultiplierAbility(PlayerController& player, const DamageMultiplierAbilityInfo& info)
-        : AbilityBase(player, info), Info(info) {}
-    const DamageMultiplierAbilityInfo& Info;
+    using AbilityBaseGenerics::AbilityBaseGenerics;
     void StartExecution() override;
     void StopExecution() override;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/abilities/AbilityBase.h"
+#include "combat/abilities/AbilityBaseGenerics.h"
 
 namespace Abilities {
 
@@ -9,11 +9,9 @@ public:
     std::unique_ptr<AbilityBase> CreateAbility(PlayerController& player) const override;
 };
 
-class InvencibleAbility : public AbilityBase {
+class InvencibleAbility : public AbilityBaseGenerics<InvencibleAbilityInfo> {
 public:
-    InvencibleAbility(PlayerController& player, const InvencibleAbilityInfo& info)
-        : AbilityBase(player, info), Info(info) {}
-    const InvencibleAbilityInfo& Info;
+    using AbilityBaseGenerics::AbilityBaseGenerics;
     void StartExecution() override;
     void StopExecution() override;
 };

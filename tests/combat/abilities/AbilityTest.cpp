@@ -2,10 +2,12 @@
 // test announces itself.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "combat/CombatTestSupport.h"
+#include "combat/abilities/ComplexComboDetector.h"
 #include "combat/abilities/DamageMultiplierAbility.h"
 #include "combat/abilities/InvencibleAbility.h"
 #include "combat/bullets/BulletHitInfo.h"
@@ -112,6 +114,46 @@ TEST_F(AbilityTest, InvincibleWhileRunning) {
     ability->SetCurrentValue(0.0f);
     ability->Update();
     EXPECT_FALSE(duel.player->Invincible);
+}
+
+// The complex combo counts the latest run of hits in firing order: a bullet still in flight behind a
+// counted hit holds the count, one in flight ahead of every landed bullet is passed over.
+TEST_F(AbilityTest, ComplexComboCountsTheRunInFiringOrder) {
+    struct Case {
+        const char* name;
+        int maxCombo;
+        std::string events;  // "S" fires the next bullet, "hN" / "mN" lands bullet N as a hit / a miss
+        std::vector<std::pair<int, int>> changes;
+    };
+    const std::vector<Case> cases = {
+        {"in order", 3, "SSSh0h1h2", {{0, 1}, {1, 2}, {2, 3}}},
+        {"newest first: the gap holds the count", 3, "SSSh2h0h1", {{0, 3}}},
+        {"a miss breaks the run behind it", 3, "SSSh0m1h2", {{0, 1}, {1, 0}, {0, 1}}},
+        {"capped at the most", 3, "SSSSSh0h1h2h3h4", {{0, 1}, {1, 2}, {2, 3}}},
+        {"a bullet dropped from the window no longer counts", 1, "SSSh0h2", {{0, 1}}},
+        {"a hit then a miss of the same bullet stays a hit", 2, "SSh0m0h1", {{0, 1}, {1, 2}}},
+    };
+    for (const Case& c : cases) {
+        fired.clear();
+        ComplexComboDetector combo(duel.player, c.maxCombo);
+        std::vector<std::pair<int, int>> changes;
+        combo.OnComboChange.Subscribe([&](int32_t old, int32_t now) { changes.emplace_back(old, now); });
+        for (size_t i = 0; i < c.events.size(); ++i) {
+            if (c.events[i] == 'S') {
+                Shot();
+                continue;
+            }
+            BulletSuperBase& bullet = *fired.at(static_cast<size_t>(c.events[i + 1] - '0'));
+            if (c.events[i] == 'h') {
+                Hit(bullet);
+            } else {
+                bullet.OnMiss.Invoke();
+            }
+            ++i;
+        }
+        EXPECT_EQ(changes, c.changes) << c.name;
+        EXPECT_LE(combo.bullets.size(), static_cast<size_t>(2 * c.maxCombo)) << c.name;
+    }
 }
 
 }  // namespace
