@@ -169,6 +169,18 @@ TEST_F(RatLaserTest, OneAttackLaserPerPlatformAndOneDefensiveLaserAtATime) {
     EXPECT_EQ(brain.defensiveLaserAI->AbilityNode()->State(), NodeState::Failure);
 }
 
+TEST_F(RatLaserTest, AMachineToldOfTheMatchsEndStopsASecondLater) {
+    BossDuel duel = Spawn();
+    Brain(duel).attackAI->Evaluate();
+    LaserMachine* machine = engine::Engine::FindObjectsOfType<LaserMachine>().front();
+    ASSERT_TRUE(UntilDamaging(*machine));
+    machine->StopLaserOnCompletion(true);
+    Frames(54);
+    EXPECT_TRUE(machine->canDamage);
+    Frames(10);
+    EXPECT_FALSE(machine->canDamage);
+}
+
 TEST_F(RatLaserTest, TheMatchsEndKillsEveryLaser) {
     BossDuel duel = Spawn(true);
     RatBossAI& brain = Brain(duel);

@@ -277,6 +277,10 @@ void LaserMachine::Stop() {
         if (engine::SceneObject* wall = defensiveCollider->Owner().Parent()) wall->SetActive(false);
 }
 
+void LaserMachine::StopLaserOnCompletion(bool) {
+    RoutineExtensions::WaitASecond(*this, [this] { Stop(); });
+}
+
 void LaserMachine::HandleDeath() {
     Stop();
     shooting = shootingTrigger = false;

@@ -93,6 +93,8 @@ public:
     void CheckDamage();
     void HandleGameComplete(bool) { HandleGameCancel(); }
     void HandleGameCancel();
+    // Stops the machine a second after the match ends (the win flag makes no difference).
+    void StopLaserOnCompletion(bool won);
 
 private:
     void Own(PlayerController& owner, uint64_t health);
