@@ -57,6 +57,7 @@ void BuildBountyCard(SceneObject& root) {
         Panel(body, "Portrait", {{0.5f, 1}, {0.5f, 1}, {0, -190}, {300, 260}}, Color::FromHex("#5a6e84"));
     portrait->raycastTarget = false;
     card->thumbnail = portrait;
+    card->connectTo = portrait->Rect();  // where a tutorial's pointer stands on the card
     engine::Label* name = Text(body, "Name", {{0, 1}, {1, 1}, {0, -365}, {-40, 60}}, "", 40, kText);
     name->bold = true;
     card->nameLoc = Localize(*name, "");

@@ -45,7 +45,8 @@ GiveGemsTutorial* BuildGems(SceneObject& canvas) {
 }
 
 BountyTutorial* BuildBounty(SceneObject& canvas, engine::Button* play) {
-    TutorialCutScene cut(canvas, "Bounty Tutorial", {-620, -220}, false);
+    // Low on the left, clear of the offer cards' pictures that the pointer stands on.
+    TutorialCutScene cut(canvas, "Bounty Tutorial", {-820, -330}, false);
     cut.Line("tutorial.menu.bounty_1", 0.2, 3.6);
     cut.Line("tutorial.menu.bounty_2", 3.8, 2.6);
     engine::Button* playOver = cut.Overlay("Tutorial Play", {560, 190}, "menu.play", "PLAY");

@@ -31,8 +31,8 @@ void Guide(SceneObject& stage, glm::vec2 at) {
     engine::Image* head = Panel(o, "Head", Place::Centre({110, 110}, {0, 30}), Color::FromHex("#d9a77a"));
     head->sprite = "\u25CF";
     head->raycastTarget = false;
-    Panel(o, "Brim", Place::Centre({190, 18}, {0, 80}), kHat)->raycastTarget = false;
-    Panel(o, "Crown", Place::Centre({110, 60}, {0, 115}), kHat)->raycastTarget = false;
+    Panel(o, "Brim", Place::Centre({190, 18}, {0, 62}), kHat)->raycastTarget = false;
+    Panel(o, "Crown", Place::Centre({110, 56}, {0, 96}), kHat)->raycastTarget = false;
 }
 }  // namespace
 
@@ -81,8 +81,8 @@ void TutorialCutScene::Show(engine::Component& component, double start, double l
 
 engine::Button* TutorialCutScene::Overlay(const std::string& name, glm::vec2 size, const char* textId,
                                           const char* english) {
-    engine::Button* button = menus::LocalButton(*root_, name, Place::Centre(size), textId, english,
-                                                menus::kAccent.WithAlpha(0.9f), 34);
+    engine::Button* button =
+        menus::LocalButton(*root_, name, Place::Centre(size), textId, english, menus::kAccent, 34);
     engine::Label* label = button->Owner().GetComponentInChildren<engine::Label>();
     label->bold = true;
     label->color = Color::FromHex("#1a1206");
