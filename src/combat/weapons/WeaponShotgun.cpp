@@ -13,17 +13,22 @@ bool WeaponShotgun::Shoot(glm::vec2 direction) {
     if (ModelInstance && ModelInstance->muzzleFlash) ModelInstance->muzzleFlash->Play();
     StartShot();
     PlayShotSound();
-    const float spread = Info->spread * 0.1f;
     for (int32_t i = 0; i < Info->pelletsCount; ++i) {
-        // The horizontal offset is only ever added; the vertical one is symmetric.
-        const float dx = engine::Random::Range(0.0f, spread);
-        const float dy = engine::Random::Range(-spread, spread);
+        const glm::vec2 along = PelletDirection(direction, Info->spread);
         BulletPoolingBase* pellet = bulletSpawner->Spawn(ShootPosition());
         if (!pellet) break;
-        pellet->Init(shared_from_this(), *Player, muzzle, glm::normalize(direction + glm::vec2(dx, dy)));
+        pellet->Init(shared_from_this(), *Player, muzzle, along);
         OnBulletShotMoreInfo.Invoke(muzzle, direction, *pellet);
         OnBulletShot.Invoke(direction);
     }
     OnShoot.Invoke(currentBullets, Info->capacity);
     return true;
+}
+
+glm::vec2 WeaponShotgun::PelletDirection(glm::vec2 direction, float spread) {
+    // The horizontal offset is only ever added; the vertical one is symmetric.
+    const float most = spread * 0.1f;
+    const float dx = engine::Random::Range(0.0f, most);
+    const float dy = engine::Random::Range(-most, most);
+    return glm::normalize(direction + glm::vec2(dx, dy));
 }

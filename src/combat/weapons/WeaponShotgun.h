@@ -10,4 +10,6 @@ public:
     std::shared_ptr<WeaponInfoShotgun> Info;
 
     bool Shoot(glm::vec2 direction) override;
+    // The way one pellet of a spread flies (a fresh draw at every call).
+    static glm::vec2 PelletDirection(glm::vec2 direction, float spread);
 };
