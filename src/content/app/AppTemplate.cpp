@@ -3,6 +3,7 @@
 #include "app/services/AdsManager.h"
 #include "app/services/AnalyticsManager.h"
 #include "content/app/AppContent.h"
+#include "content/app/AudioContent.h"
 #include "content/app/PreferencesContent.h"
 #include "content/devtools/DevtoolsContent.h"
 #include "content/ui/UiBuilder.h"
@@ -52,6 +53,7 @@ void BuildApp(engine::SceneObject& root) {
     root.AddComponent<AdsManager>();
     root.AddComponent<AnalyticsManager>();
     AddPreferences(root);
+    AddAudioManager(root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = kOverlayOrder;

@@ -1,6 +1,7 @@
 #include "content/app/AudioContent.h"
 
 #include "app/audio/AudioMngr.h"
+#include "app/audio/MusicManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
@@ -32,6 +33,8 @@ void AddAudioManager(engine::SceneObject& object) {
 
 void RegisterAudio() {
     engine::Templates::Register("AudioMngr", [](engine::SceneObject& root) { AddAudioManager(root); });
+    engine::Templates::Register(kMusicManager,
+                                [](engine::SceneObject& root) { root.AddComponent<MusicManager>(); });
 }
 
 }  // namespace content

@@ -9,7 +9,10 @@ namespace content {
 // The game's mixer asset: groups Master, Music, SFX, UI and Ambience, each volume exposed as "Vol_<group>".
 inline constexpr const char* kGameMixer = "Data/Audio/GameMixer";
 
-// Registers the template "AudioMngr" (the audio manager alone).
+// The "Game" scene's soundtrack player (MusicManager).
+inline constexpr const char* kMusicManager = "Music Manager";
+
+// Registers the templates "AudioMngr" (the audio manager alone) and kMusicManager.
 void RegisterAudio();
 // Adds the game's audio manager, with its four channels on the game mixer, to `object`, which a template
 // is building (the manager sets its channels up in its OnCreated hook, after the build).

@@ -1,5 +1,7 @@
 #include "content/app/Scenes.h"
 
+#include "content/app/AudioContent.h"
+
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
@@ -23,6 +25,8 @@ void RegisterScenes() {
         engine::Templates::Instantiate("Menu Scene");
         // Books the XP and fame of won bounties while the game is up (content/progression).
         engine::Templates::Instantiate("XP Increaser");
+        // The current bounty world's soundtrack.
+        engine::Templates::Instantiate(kMusicManager);
     });
 }
 
