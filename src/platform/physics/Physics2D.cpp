@@ -192,6 +192,41 @@ void CastAlong(const MaskFixtures& list, b2RayCastCallback& callback, b2Vec2 p1,
     }
 }
 
+// Box2D's own ray cast over its tree, with the layer test before the shape test: a laser crossing the
+// arena passes the boxes of many colliders outside its mask, and testing a shape costs more than
+// reading a layer. A fixture outside the mask is passed over as the callback itself would (-1: ignore
+// it and go on), so what reaches the callback, and in which order, is unchanged.
+class MaskedTreeCast {
+public:
+    MaskedTreeCast(const b2BroadPhase& broadPhase, b2RayCastCallback& callback, uint32_t mask)
+        : broadPhase_(broadPhase), callback_(callback), mask_(mask) {}
+    float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+        const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase_.GetUserData(proxyId));
+        b2Fixture* fixture = proxy->fixture;
+        if (!InMask(*ColliderOf(fixture), mask_)) return -1.0f;
+        b2RayCastOutput output;
+        if (!fixture->RayCast(&output, input, proxy->childIndex)) return input.maxFraction;
+        const float fraction = output.fraction;
+        const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+        return callback_.ReportFixture(fixture, point, output.normal, fraction);
+    }
+
+private:
+    const b2BroadPhase& broadPhase_;
+    b2RayCastCallback& callback_;
+    uint32_t mask_;
+};
+
+void CastThroughTree(b2RayCastCallback& callback, uint32_t mask, b2Vec2 p1, b2Vec2 p2) {
+    const b2BroadPhase& broadPhase = PhysicsWorld::World().GetContactManager().m_broadPhase;
+    MaskedTreeCast cast(broadPhase, callback, mask);
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&cast, input);
+}
+
 class RayQuery : public b2RayCastCallback {
 public:
     RayQuery(uint32_t mask, bool all, std::vector<RaycastHit2D>* hits)
@@ -338,7 +373,7 @@ RaycastHit2D Physics2D::Raycast(glm::vec2 origin, glm::vec2 direction, float dis
     if (listed) {
         CastAlong(*listed, query, {origin.x, origin.y}, {end.x, end.y});
     } else {
-        PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+        CastThroughTree(query, layerMask, {origin.x, origin.y}, {end.x, end.y});
     }
     RaycastHit2D hit = std::move(query.closest);
     Finish(hit, cast);
@@ -357,7 +392,7 @@ int Physics2D::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance,
     if (cast.length > 0.0f) {
         RayQuery query(layerMask, true, &results);
         const glm::vec2 end = cast.origin + cast.direction * cast.length;
-        PhysicsWorld::World().RayCast(&query, {origin.x, origin.y}, {end.x, end.y});
+        CastThroughTree(query, layerMask, {origin.x, origin.y}, {end.x, end.y});
     }
     // Nearest first, ties in the order found. An insertion sort: a ray meets a handful of colliders, and
     // unlike std::stable_sort it needs no buffer, so a caller reusing `results` allocates nothing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PhysicsTestSupport.h"
@@ -62,6 +63,42 @@ TEST_F(PhysicsTest, QueriesKeepToTheirLayerMaskAndSeeMovedTransforms) {
     a->SetPosition({2, 10, 0});  // moved from code, no step since
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::Of(2)));
     EXPECT_EQ(Physics2D::OverlapPoint({2, 10}, Physics2D::kAllLayers), a->GetComponent<Collider2D>());
+}
+
+// Casts through Box2D's tree (a body that moves keeps them off the platform lists): each meets only the
+// colliders of its layers, a wall outside the mask blocks nothing, and a capsule's fixtures count once.
+TEST_F(PhysicsTest, CastsThroughTheTreeMeetOnlyTheirLayers) {
+    StaticBox("Wall", {2, 0}, {1, 2});
+    DynamicBox("Enemy", {4, 0}, {1, 2})->Owner().SetLayer(9);
+    auto* capsule = SceneObject::Create("Capsule");
+    capsule->SetPosition({6, 0, 0});
+    capsule->SetLayer(9);
+    capsule->AddComponent<CapsuleCollider2D>()->SetSize({1, 3});  // the ray crosses two of its fixtures
+
+    struct Case {
+        uint32_t mask;
+        std::vector<std::string> names;  // nearest first; the first one is Raycast's answer
+    };
+    const Case cases[] = {
+        {LayerMask::Of(0), {"Wall"}},
+        {LayerMask::Of(9), {"Enemy", "Capsule"}},
+        {LayerMask::Of(0) | LayerMask::Of(9), {"Wall", "Enemy", "Capsule"}},
+        {LayerMask::Of(5), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        std::vector<std::string> names;
+        for (const RaycastHit2D& hit : Physics2D::RaycastAll({0, 0.75f}, {1, 0}, 20.0f, c.mask))
+            names.push_back(hit.collider->Owner().Name());
+        EXPECT_EQ(names, c.names);
+        const RaycastHit2D first = Physics2D::Raycast({0, 0.75f}, {1, 0}, 20.0f, c.mask);
+        if (c.names.empty()) {
+            EXPECT_FALSE(first);
+        } else {
+            ASSERT_TRUE(first);
+            EXPECT_EQ(first.collider->Owner().Name(), c.names.front());
+        }
+    }
 }
 
 // Casts for the ground against a layer of platforms that never move, as characters make them every step:
