@@ -10,6 +10,7 @@
 #include "progression/skins/SkinStyleAsset.h"
 #include "progression/skins/SkinsDB.h"
 #include "progression/skins/SkinsPurchasableInfo.h"
+#include "progression/unlockables/WeaponUnlockableInfo.h"
 #include "progression/weapons/WeaponsDB.h"
 #include "progression/xp/XPIncreaserManager.h"
 
@@ -32,6 +33,7 @@ void RegisterProgressionContent() {
     AssetTypes::Register<SurvivalWorldInfo>("SurvivalWorldInfo");
     AssetTypes::Register<BountyAsset>("BountyAsset");
     AssetTypes::Register<BountiesDB>("BountiesDB");
+    AssetTypes::Register<Unlockables::WeaponUnlockableInfo>("Unlockables.WeaponUnlockableInfo");
     engine::Templates::Register(
         "XP Increaser", [](engine::SceneObject& root) { root.AddComponent<XP::XPIncreaserManager>(); });
     RegisterSkinTemplates();
