@@ -89,6 +89,18 @@ TEST_F(MenuTutorialsPlacementTest, ANewPlayerIsLedFromTheGemsToTheFirstBounty) {
     EXPECT_FALSE(Playing(Tutorial<SkillsTutorial>())) << "no money yet";
     ASSERT_NE(CharacterTab(), nullptr);
     EXPECT_FALSE(CharacterTab()->ActiveInHierarchy()) << "gated until the skills tutorial";
+    // Opened while the menu is up, the tab takes its place in the section bar, which makes room for it.
+    FeaturesManager::Instance().Saver().UnlockFeatures(content::kCharacterMenuFeature, {}, {});
+    Frames(2);
+    EXPECT_TRUE(CharacterTab()->ActiveInHierarchy());
+    const SceneObject& bar = *CharacterTab()->Parent();
+    const float barRight = bar.GetComponent<engine::RectTransform>()->GetWorldCorners()[2].x;
+    for (size_t i = 0; i < bar.ChildCount(); ++i) {
+        const SceneObject& tab = *bar.Child(i);
+        if (!tab.ActiveInHierarchy()) continue;
+        EXPECT_LE(tab.GetComponent<engine::RectTransform>()->GetWorldCorners()[2].x, barRight + 0.5f)
+            << tab.Name();
+    }
 
     UntilPaused(*gems);
     EXPECT_TRUE(Up(gems->continueBtn));

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
 #include "ui/InputManager.h"
 #include "ui/MenuNavigation.h"
 #include "ui/UIAnimator.h"
@@ -177,7 +178,8 @@ void BuildMenuScene(engine::SceneObject& root) {
         if (mainRef) mainRef->HandleAchievementsMenu();
     });
     if (engine::Templates::Exists(kAchievementBadge)) {
-        engine::SceneObject* badge = engine::Templates::Instantiate(kAchievementBadge, &achievements->Owner());
+        engine::SceneObject* badge =
+            engine::Templates::Instantiate(kAchievementBadge, &achievements->Owner());
         auto* rt = badge->GetComponent<engine::RectTransform>();
         rt->SetAnchors({1, 1}, {1, 1});
         rt->SetAnchoredPosition({-14, -14});
@@ -249,6 +251,10 @@ void BuildMenuScene(engine::SceneObject& root) {
                                              Place::Centre({100, 100}), textId, english, kPanelLight, 32);
         engine::Image* underline =
             Panel(button->Owner(), "Selected", {{0, 0}, {1, 0}, {0, 4}, {0, 8}}, color);
+        // Its own width to start from, not the one the bar gave it last: a tab shown later (by a feature
+        // gate) then shares the bar with the others instead of pushing the last one off it.
+        auto* element = button->Owner().AddComponent<engine::LayoutElement>();
+        element->preferredWidth = element->preferredHeight = 100;
         auto* menuTab = button->Owner().AddComponent<MenuTabUI>();
         menuTab->m_button = button;
         menuTab->menuId = id;
