@@ -85,7 +85,10 @@ void DuelReferee::OnLoaded() {
     manager->OnComplete.Subscribe(Owner(),
                                   [this](bool leftWon) { End(leftWon ? DuelSide::Left : DuelSide::Right); });
     // A person who leaves the match through the pause menu ends the duel without a winner.
-    manager->OnCancelGame.Subscribe(Owner(), [this] { End(DuelSide::None); });
+    manager->OnCancelGame.Subscribe(Owner(), [this] {
+        if (!over_) left_ = true;
+        End(DuelSide::None);
+    });
     match_ = manager;
 }
 
@@ -185,6 +188,7 @@ DuelResult DuelReferee::Result() const {
     DuelResult result;
     result.seed = config_.seed;
     result.winner = winner_;
+    result.left = left_;
     result.matchTime = MatchTime();
     for (int side = 0; side < 2; ++side) {
         result.sides[static_cast<size_t>(side)] = counters_[static_cast<size_t>(side)].stats;

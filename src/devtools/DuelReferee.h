@@ -48,6 +48,7 @@ private:
     engine::Subscription loaded_;
     std::array<Counter, 2> counters_;
     DuelSide winner_ = DuelSide::None;
+    bool left_ = false;
     bool over_ = false;
     float endTime_ = 0.0f;
 };

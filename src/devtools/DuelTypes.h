@@ -51,6 +51,7 @@ struct DuelResult {
     float matchTime = 0.0f;            // seconds of fight
     std::array<DuelSideStats, 2> sides;
     bool aborted = false;  // a watched duel whose window was closed
+    bool left = false;     // the person left the match through the pause menu (no winner)
 };
 
 }  // namespace devtools

@@ -81,6 +81,7 @@ TEST_F(HandControlsTest, LeavingTheMatchFromThePauseMenuEndsTheDuelWithoutAWinne
     ASSERT_TRUE(referee);
     EXPECT_TRUE(referee->IsOver());
     EXPECT_EQ(referee->Result().winner, devtools::DuelSide::None);
+    EXPECT_TRUE(referee->Result().left) << "told apart from a duel that reached the time limit";
 }
 
 }  // namespace

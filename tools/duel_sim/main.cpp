@@ -82,8 +82,8 @@ const char* kUsage =
     "  --screenshot PATH with --window: save a PNG of the first match and play no other\n"
     "  --screenshot-frame N  the frame of that match to save (default 600)\n"
     "  --help            this text\n"
-    "Exit status: 0 when every match ended with a winner, 3 when one reached the time limit, 2 on bad\n"
-    "options, 1 on an unknown weapon or boss or another start-up failure.\n";
+    "Exit status: 0 when every match ended with a winner, 3 when one reached the time limit or was left\n"
+    "from the pause menu, 2 on bad options, 1 on an unknown weapon or boss or another start-up failure.\n";
 
 template <class T>
 bool ParseNumber(const char* text, T& out) {
@@ -224,6 +224,7 @@ std::string SideLine(const devtools::DuelSideStats& side) {
 void Print(int index, const devtools::DuelResult& r) {
     const char* winner = r.winner == devtools::DuelSide::Left    ? "left "
                          : r.winner == devtools::DuelSide::Right ? "right"
+                         : r.left                                ? "none (left)"
                                                                  : "none (time limit)";
     std::printf("match %3d  seed %-6llu winner %-5s  time %6.2f s  left %-8s %s  right %-8s %s\n", index + 1,
                 static_cast<unsigned long long>(r.seed), winner, r.matchTime, r.sides[0].weapon.c_str(),
