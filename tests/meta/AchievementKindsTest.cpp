@@ -176,7 +176,9 @@ TEST_F(AchievementKindsTest, FameMoneyAndXPClaimsAreMeasuredFromTheirStores) {
 TEST_F(AchievementKindsTest, DescriptionsPutTheirValuesIn) {
     engine::Localization::SetLanguage("English");
     auto play = Make<TAchPlayTime>("play", [](auto& a) { a.seconds = 7199; });
+    auto hours = Make<TAchPlayTime>("hours", [](auto& a) { a.seconds = 7200; });
     auto gas = Make<TAchPsychoGasTime>("gas", [](auto& a) { a.seconds = 90.0f; });
+    auto gasMinutes = Make<TAchPsychoGasTime>("gas minutes", [](auto& a) { a.seconds = 150.0f; });
     auto hard = Make<TAchCompleteBountiesWithDifficulty>("hard", [](auto& a) {
         a.amountToComplete = 4;
         a.difficulty = 3;
@@ -187,8 +189,10 @@ TEST_F(AchievementKindsTest, DescriptionsPutTheirValuesIn) {
     auto world = Make<TAchPurchaseWorld>("world", [](auto& a) { a.WorldToPurchase = 1; });
     BountyManager::DB()->GetWorld(1)->worldInfo->nameId = "worlds.canyon.name";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {play->ContentText(), "Play for 1 hours"},
-        {gas->ContentText(), "Spend 1 minutes in Zevide Zerizuviv's gas"},
+        {play->ContentText(), "Play for an hour"},
+        {hours->ContentText(), "Play for 2 hours"},
+        {gas->ContentText(), "Spend a minute in Zevide Zerizuviv's gas"},
+        {gasMinutes->ContentText(), "Spend 2 minutes in Zevide Zerizuviv's gas"},
         {hard->ContentText(), "Complete 4 bounties of difficulty 3"},
         {claims->ContentText(), "Claim your XP"},
         {upgrade->ContentText(), "Upgrade a weapon to level 3"},

@@ -17,6 +17,12 @@ std::string Describe(const std::string& textId, const std::string& token, double
     return Describe(textId, token, fmt::format("{}", value));
 }
 
+std::string DescribeCount(const std::string& textId, const std::string& token, double count) {
+    const std::string one = textId + "_one";
+    if (count == 1.0 && engine::Localization::HasTranslation(one)) return Describe(one, token, count);
+    return Describe(textId, token, count);
+}
+
 double WholeMinutes(float seconds) {
     return static_cast<double>(static_cast<int64_t>(seconds / 60.0f));
 }

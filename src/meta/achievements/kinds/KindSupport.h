@@ -17,6 +17,9 @@ namespace achievementkinds {
 std::string Describe(const std::string& textId, const std::string& token, const std::string& value);
 // The same with a number (written as a number: 12, 1.5).
 std::string Describe(const std::string& textId, const std::string& token, double value);
+// A counted description: the "<textId>_one" text ("Play for an hour") when the count is 1 and the
+// language has it, else `textId` with the count put in.
+std::string DescribeCount(const std::string& textId, const std::string& token, double count);
 // Seconds as whole minutes (the fraction dropped).
 double WholeMinutes(float seconds);
 // The count at `index` of a list of counts; 0 past its end.

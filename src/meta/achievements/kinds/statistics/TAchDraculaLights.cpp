@@ -3,8 +3,8 @@
 #include "meta/achievements/kinds/KindSupport.h"
 
 std::string TAchDraculaLights::ContentText() const {
-    return achievementkinds::Describe("achievements.dracula_lights.description", "ACHIEVEMENT_AMOUNT",
-                                      achievementkinds::WholeMinutes(seconds));
+    return achievementkinds::DescribeCount("achievements.dracula_lights.description", "ACHIEVEMENT_AMOUNT",
+                                           achievementkinds::WholeMinutes(seconds));
 }
 
 std::shared_ptr<Quillmoss::Backend::Achievements::AchievementCompleterBase>

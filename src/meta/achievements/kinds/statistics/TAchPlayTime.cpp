@@ -3,8 +3,8 @@
 #include "meta/achievements/kinds/KindSupport.h"
 
 std::string TAchPlayTime::ContentText() const {
-    return achievementkinds::Describe("achievements.play_time.description", "ACHIEVEMENT_AMOUNT",
-                                      static_cast<double>(seconds / 3600));
+    return achievementkinds::DescribeCount("achievements.play_time.description", "ACHIEVEMENT_AMOUNT",
+                                           static_cast<double>(seconds / 3600));
 }
 
 std::shared_ptr<Quillmoss::Backend::Achievements::AchievementCompleterBase> TAchPlayTime::CreateCompleter() {

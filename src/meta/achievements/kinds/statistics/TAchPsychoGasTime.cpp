@@ -3,8 +3,8 @@
 #include "meta/achievements/kinds/KindSupport.h"
 
 std::string TAchPsychoGasTime::ContentText() const {
-    return achievementkinds::Describe("achievements.psycho_gas.description", "ACHIEVEMENT_AMOUNT",
-                                      achievementkinds::WholeMinutes(seconds));
+    return achievementkinds::DescribeCount("achievements.psycho_gas.description", "ACHIEVEMENT_AMOUNT",
+                                           achievementkinds::WholeMinutes(seconds));
 }
 
 std::shared_ptr<Quillmoss::Backend::Achievements::AchievementCompleterBase>

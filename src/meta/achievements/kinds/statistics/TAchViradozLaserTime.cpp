@@ -3,8 +3,8 @@
 #include "meta/achievements/kinds/KindSupport.h"
 
 std::string TAchViradozLaserTime::ContentText() const {
-    return achievementkinds::Describe("achievements.viradoz_laser.description", "ACHIEVEMENT_AMOUNT",
-                                      achievementkinds::WholeMinutes(seconds));
+    return achievementkinds::DescribeCount("achievements.viradoz_laser.description", "ACHIEVEMENT_AMOUNT",
+                                           achievementkinds::WholeMinutes(seconds));
 }
 
 std::shared_ptr<Quillmoss::Backend::Achievements::AchievementCompleterBase>
