@@ -2,7 +2,9 @@
 
 #include "app/audio/AudioMngr.h"
 #include "app/audio/MusicManager.h"
+#include "app/audio/UIAudioVars.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Application.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Templates.h"
@@ -32,6 +34,8 @@ void AddAudioManager(engine::SceneObject& object) {
 }
 
 void RegisterAudio() {
+    engine::AssetTypes::Register<UIAudioVars>("UIAudioVars");
+    engine::Application::AddAfterFirstSceneHook(&UIAudioVars::Init);
     engine::Templates::Register("AudioMngr", [](engine::SceneObject& root) { AddAudioManager(root); });
     engine::Templates::Register(kMusicManager,
                                 [](engine::SceneObject& root) { root.AddComponent<MusicManager>(); });

@@ -1,5 +1,6 @@
 #include "content/ui/MenuLook.h"
 
+#include "app/audio/ButtonAudio.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/UIAlphaAnimation.h"
 #include "ui/UIAnimator.h"
@@ -43,6 +44,9 @@ engine::Button* LocalButton(engine::SceneObject& parent, const std::string& name
     engine::Label* label = button->Owner().GetComponentInChildren<engine::Label>();
     label->fontSize = textSize;
     uikit::Localize(*label, id);
+    auto* audio = button->Owner().AddComponent<Utilities::UI::Audio::ButtonAudio>();
+    audio->button = button;
+    audio->type = UIAudio::ButtonTypes::Default;
     return button;
 }
 

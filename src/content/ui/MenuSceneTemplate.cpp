@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/ButtonAudio.h"
 #include "content/meta/AchievementsContent.h"
 #include "content/tutorials/TutorialsContent.h"
 #include "content/ui/MenuLook.h"
@@ -255,6 +256,8 @@ void BuildMenuScene(engine::SceneObject& root) {
         // gate) then shares the bar with the others instead of pushing the last one off it.
         auto* element = button->Owner().AddComponent<engine::LayoutElement>();
         element->preferredWidth = element->preferredHeight = 100;
+        if (auto* audio = button->Owner().GetComponent<Utilities::UI::Audio::ButtonAudio>())
+            audio->type = UIAudio::ButtonTypes::Tab;
         auto* menuTab = button->Owner().AddComponent<MenuTabUI>();
         menuTab->m_button = button;
         menuTab->menuId = id;
