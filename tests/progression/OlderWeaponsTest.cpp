@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GameValues.h"
 #include "combat/weapons/WeaponInfo.h"
+#include "match/levels/LevelInfo.h"
+#include "match/levels/LevelManagerInfo.h"
+#include "match/managers/GameManagerBase.h"
 #include "persistence/SavesFileNames.h"
 #include "persistence/user/UserInfo.h"
 #include "persistence/user/UserSelectionsSaver.h"
 #include "platform/core/Files.h"
+#include "platform/core/SceneObject.h"
 #include "progression/ProgressionTest.h"
 #include "progression/money/UserMoneyManagement.h"
+#include "progression/unlockables/UnlockerManagerInstance.h"
 #include "progression/unlockables/WeaponUnlockableInfo.h"
 #include "progression/unlockables/WeaponUnlocker.h"
 #include "progression/weapons/WeaponsDB.h"
@@ -144,6 +150,34 @@ TEST_F(OlderWeaponsTest, AWeaponIsBoughtOnceWithMoney) {
     EXPECT_EQ(UserInfo::Money(), 1000);
     EXPECT_EQ(Unlocked().back(), "rifle");
     EXPECT_EQ(Selected(), "rifle");
+}
+
+class PlainMatch : public GameManagerBase {
+public:
+    void RestartGame() override {}
+};
+
+// In a match of an open level that lists the pistol's unlockable, a win unlocks and selects the pistol;
+// a loss changes nothing.
+TEST_F(OlderWeaponsTest, AWonMatchOfALevelUnlocksItsWeapons) {
+    GameValues::Initialize();
+    auto level = std::make_shared<LevelInfo>();
+    level->unlockables = {"Data/Unlockables/PistolUnlockable"};
+    LevelManagerInfo::Require().LoadLevel(level);
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win);
+        engine::SceneObject* match = engine::SceneObject::Create("Match");
+        auto* manager = match->AddComponent<PlainMatch>();
+        match->AddComponent<Unlockables::UnlockerManagerInstance>();
+        Frames(2);
+        manager->Complete(win);
+        Frames(2);
+        EXPECT_EQ(Unlocked().back(), win ? "pistol" : "default_revolver");
+        EXPECT_EQ(Selected() == "pistol", win);
+        engine::Engine::Destroy(*match);
+        Frames(2);
+    }
+    LevelManagerInfo::Require().UnloadLevel();
 }
 
 }  // namespace
