@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "GameMain.h"
 #include "app/scenes/GameValues.h"
 #include "combat/weapons/WeaponInfo.h"
+#include "content/match/StoryContent.h"
 #include "match/levels/LevelInfo.h"
 #include "match/levels/LevelManagerInfo.h"
 #include "match/managers/GameManagerBase.h"
@@ -16,6 +18,8 @@
 #include "persistence/user/UserSelectionsSaver.h"
 #include "platform/core/Files.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Label.h"
 #include "progression/ProgressionTest.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "progression/unlockables/UnlockerManagerInstance.h"
@@ -24,6 +28,7 @@
 #include "progression/weapons/WeaponsDB.h"
 #include "progression/weapons/WeaponsManager.h"
 #include "progression/weapons/WeaponsUserManager.h"
+#include "ui/shops/weapons/WeaponSelectorButton.h"
 
 namespace {
 
@@ -152,6 +157,80 @@ TEST_F(OlderWeaponsTest, AWeaponIsBoughtOnceWithMoney) {
     EXPECT_EQ(Selected(), "rifle");
 }
 
+// The older weapon button with each look on its own object.
+WeaponSelectorButton* MakeButton(engine::SceneObject& root) {
+    auto* button = root.AddComponent<WeaponSelectorButton>();
+    for (auto* look : {&button->m_availableAnim, &button->m_equipedAnim, &button->m_purchasableAnim,
+                       &button->m_cantPurchaseAnim, &button->m_lockedAnim, &button->m_unlockedAnim})
+        *look = engine::SceneObject::Create("Look", &root)->AddComponent<UIAnimator>();
+    button->buyButton = engine::SceneObject::Create("Buy", &root)->AddComponent<engine::Button>();
+    button->selectButton = engine::SceneObject::Create("Select", &root)->AddComponent<engine::Button>();
+    return button;
+}
+
+// The looks shown, in the order available, equipped, purchasable, cannot-buy, locked, unlocked; the pair
+// under the unlocked look or the locked look reads "--" while that look is hidden.
+std::string Looks(const WeaponSelectorButton& b) {
+    auto bit = [](const engine::Ref<UIAnimator>& look) { return look->Showing() ? '1' : '0'; };
+    auto pair = [&](const engine::Ref<UIAnimator>& parent, const engine::Ref<UIAnimator>& x,
+                    const engine::Ref<UIAnimator>& y) {
+        return parent->Showing() ? std::string{bit(x), bit(y)} : std::string("--");
+    };
+    return pair(b.m_unlockedAnim, b.m_availableAnim, b.m_equipedAnim) +
+           pair(b.m_lockedAnim, b.m_purchasableAnim, b.m_cantPurchaseAnim) + bit(b.m_lockedAnim) +
+           bit(b.m_unlockedAnim);
+}
+
+// The older weapon button follows the money, a purchase and the weapon selected; a purchase the money
+// cannot pay leaves it ready to try again.
+TEST_F(OlderWeaponsTest, TheOlderWeaponButtonFollowsMoneyPurchasesAndSelection) {
+    auto& money = *UserInfo::MoneyManagement();
+    money.SetMoney(100, {}, {});
+    Older().SetCurrentWeapon(revolver, {}, {});
+    engine::SceneObject* root = engine::SceneObject::Create("Buttons");
+    WeaponSelectorButton* rifleButton = MakeButton(*engine::SceneObject::Create("Rifle", root));
+    WeaponSelectorButton* revolverButton = MakeButton(*engine::SceneObject::Create("Revolver", root));
+    rifleButton->moneyAmount = rifleButton->Owner().AddComponent<SyncedText>();
+    rifleButton->moneyAmount->texts.push_back(rifleButton->Owner().AddComponent<engine::Label>());
+    rifleButton->Setup(rifle);
+    revolverButton->Setup(revolver);
+    Frames(2);
+    EXPECT_EQ(rifleButton->moneyAmount->Text(), "$900");
+    EXPECT_EQ(Looks(*rifleButton), "--0110") << "locked, too dear";
+    EXPECT_EQ(Looks(*revolverButton), "01--01") << "unlocked and equipped";
+    EXPECT_TRUE(revolverButton->IsCurrentWeapon());
+
+    rifleButton->Buy();
+    EXPECT_FALSE(rifleButton->unlocking) << "a refused purchase can be tried again";
+    EXPECT_EQ(Unlocked().back(), "default_revolver");
+
+    money.SetMoney(1000, {}, {});
+    Frames(2);
+    EXPECT_EQ(Looks(*rifleButton), "--1010") << "locked, affordable";
+    rifleButton->buyButton->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(UserInfo::Money(), 100);
+    EXPECT_EQ(Selected(), "rifle");
+    EXPECT_EQ(Looks(*rifleButton), "01--01");
+    EXPECT_EQ(Looks(*revolverButton), "10--01") << "no longer equipped";
+    money.SetMoney(0, {}, {});
+    Frames(2);
+    EXPECT_EQ(Looks(*rifleButton), "01--01") << "an unlocked weapon ignores the money";
+
+    revolverButton->selectButton->onClick.Invoke();
+    Frames(2);
+    EXPECT_EQ(Selected(), "default_revolver");
+    EXPECT_EQ(Looks(*revolverButton), "01--01");
+    EXPECT_EQ(Looks(*rifleButton), "10--01");
+
+    // Removed buttons no longer listen.
+    engine::Engine::Destroy(*root);
+    Frames(2);
+    Older().SetCurrentWeapon(rifle, {}, {});
+    money.SetMoney(5, {}, {});
+    EXPECT_EQ(Selected(), "rifle");
+}
+
 class PlainMatch : public GameManagerBase {
 public:
     void RestartGame() override {}
@@ -177,6 +256,32 @@ TEST_F(OlderWeaponsTest, AWonMatchOfALevelUnlocksItsWeapons) {
         engine::Engine::Destroy(*match);
         Frames(2);
     }
+    LevelManagerInfo::Require().UnloadLevel();
+}
+
+// Every story match carries the unlocker, so a won story level grants what it lists without any set-up.
+TEST_F(OlderWeaponsTest, AWonStoryLevelUnlocksItsWeaponsThroughItsMatch) {
+    game::RegisterContent();
+    GameValues::Initialize();
+    for (const char* kind :
+         {content::kStoryBossManager, content::kStoryRescueManager, content::kStoryTutorialBossManager,
+          content::kStoryMultipleEnemiesManager, content::kStoryMinionsOnTimeManager}) {
+        SCOPED_TRACE(kind);
+        engine::SceneObject* match = engine::Templates::Instantiate(kind);
+        EXPECT_NE(match->GetComponent<Unlockables::UnlockerManagerInstance>(), nullptr);
+        engine::Engine::Destroy(*match);
+    }
+    auto level = std::make_shared<LevelInfo>();
+    level->unlockables = {"Data/Unlockables/PistolUnlockable"};
+    LevelManagerInfo::Require().LoadLevel(level);
+    engine::SceneObject* match = engine::Templates::Instantiate(content::kStoryBossManager);
+    Frames(2);
+    match->GetComponent<GameManagerBase>()->Complete(true);
+    Frames(2);
+    EXPECT_EQ(Unlocked().back(), "pistol");
+    EXPECT_EQ(Selected(), "pistol");
+    engine::Engine::Destroy(*match);
+    Frames(2);
     LevelManagerInfo::Require().UnloadLevel();
 }
 

@@ -1,5 +1,5 @@
 // The story match managers as a level's "GameManager" step makes them, each with the host of the open
-// level's objectives beside it.
+// level's objectives beside it and the unlocker of what the level grants on a win.
 #include "content/match/StoryContent.h"
 #include "content/tutorials/TutorialsContent.h"
 #include "match/managers/GameManagerBoss.h"
@@ -9,6 +9,7 @@
 #include "match/managers/GameManagerXMinionsOnTime.h"
 #include "match/objectives/ObjectivesManagerInstance.h"
 #include "platform/core/Templates.h"
+#include "progression/unlockables/UnlockerManagerInstance.h"
 #include "tutorials/runners/TutorialGameplayManager.h"
 
 namespace content {
@@ -18,6 +19,7 @@ namespace {
 template <class Manager>
 void BuildStoryManager(engine::SceneObject& root) {
     auto* manager = root.AddComponent<Manager>();
+    root.AddComponent<Unlockables::UnlockerManagerInstance>();
     engine::SceneObject* objectives = engine::SceneObject::Create("Objectives", &root);
     manager->objectivesManager = objectives->AddComponent<ObjectivesManagerInstance>();
 }
