@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/BountyTestSupport.h"
 #include "progression/ProgressionTest.h"
 #include "progression/money/UserMoneyManagement.h"
 #include "tutorials/FeaturesManager.h"
@@ -19,8 +20,11 @@
 #include "tutorials/menu/BountyTutorial.h"
 #include "tutorials/menu/FamePointsTutorial.h"
 #include "tutorials/menu/GiveGemsTutorial.h"
+#include "tutorials/menu/MapTutorial.h"
 #include "tutorials/menu/SkillsTutorial.h"
 #include "ui/UIAnimator.h"
+#include "ui/bounty/BountyWorldUI.h"
+#include "ui/bounty/BountyWorldsUIManager.h"
 #include "ui/menus/MainMenu.h"
 
 namespace {
@@ -129,18 +133,53 @@ TEST_F(MenuTutorialsPlacementTest, ANewPlayerIsLedFromTheGemsToTheFirstBounty) {
     EXPECT_TRUE(MainMenu::Instance()->IsPlaying());
 }
 
-// A player who went through the tutorials sees none of them again, and the character menu is open.
-TEST_F(MenuTutorialsPlacementTest, AReturningPlayerMeetsNoTutorial) {
+// Past the skills and rich enough for the next world, the player is shown the map: its overlay stands
+// over the menu's Map tile, then over the next world's card, and travelling makes that world current.
+TEST_F(MenuTutorialsPlacementTest, TheMapTutorialLeadsToTheNextWorld) {
     FeaturesSaver& saver = FeaturesManager::Instance().Saver();
     for (const char* id : {"menu_gems", "menu_bounty", "menu_skills"})
         saver.CompleteTutorial(id, {}, {});
     saver.UnlockFeatures("character_menu", {}, {});
-    UserInfo::MoneyManagement()->SetMoney(5000, {}, {});
+    UserInfo::MoneyManagement()->SetMoney(15000, {}, {});
+    Frames(4);
+    OpenMenu();
+    auto* map = Tutorial<MapTutorial>();
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(Playing(map));
+    ASSERT_TRUE(map->mapUI);
+    UntilPaused(*map);
+    ASSERT_TRUE(Up(map->openMapBtn));
+    EXPECT_FALSE(Up(map->buyMapButton));
+    const glm::vec3 over = map->openMapBtn->Owner().Position();
+    const glm::vec3 real = MainMenu::Instance()->mapButtons.front()->Owner().Position();
+    EXPECT_NEAR(over.x, real.x, 1.0f);
+    EXPECT_NEAR(over.y, real.y, 1.0f);
+    map->openMapBtn->onClick.Invoke();
+    UntilPaused(*map);
+    ASSERT_TRUE(Up(map->buyMapButton));
+    ASSERT_TRUE(map->currentWorldUI);
+    EXPECT_EQ(map->worldToBuyIndex, 1);
+    map->buyMapButton->onClick.Invoke();
+    for (int i = 0; i < 120 && Playing(map); ++i)  // the cut scene plays out its last moment
+        Frames(1);
+    EXPECT_EQ(testprogression::CurrentWorldIndex(), 1);
+    EXPECT_FALSE(Playing(map));
+    EXPECT_TRUE(FeaturesManager::Instance().Saver().Tutorials().contains(map->id));
+}
+
+// A player who went through the tutorials sees none of them again, and the character menu is open.
+TEST_F(MenuTutorialsPlacementTest, AReturningPlayerMeetsNoTutorial) {
+    FeaturesSaver& saver = FeaturesManager::Instance().Saver();
+    for (const char* id : content::kMenuTutorialIds)
+        saver.CompleteTutorial(id, {}, {});
+    saver.UnlockFeatures("character_menu", {}, {});
+    UserInfo::MoneyManagement()->SetMoney(50000, {}, {});
     Frames(4);
     OpenMenu();
     EXPECT_EQ(Tutorial<GiveGemsTutorial>(), nullptr);
     EXPECT_EQ(Tutorial<BountyTutorial>(), nullptr);
     EXPECT_EQ(Tutorial<SkillsTutorial>(), nullptr);
+    EXPECT_EQ(Tutorial<MapTutorial>(), nullptr);
     ASSERT_NE(CharacterTab(), nullptr);
     EXPECT_TRUE(CharacterTab()->ActiveInHierarchy());
 }

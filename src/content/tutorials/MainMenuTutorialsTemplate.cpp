@@ -12,7 +12,9 @@
 #include "tutorials/HideFeatureObject.h"
 #include "tutorials/menu/BountyTutorial.h"
 #include "tutorials/menu/GiveGemsTutorial.h"
+#include "tutorials/menu/MapTutorial.h"
 #include "tutorials/menu/SkillsTutorial.h"
+#include "ui/bounty/BountyWorldsUIManager.h"
 #include "ui/connectors/UIRecttransformConnector.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/shops/skills/SkillsUI.h"
@@ -92,10 +94,30 @@ SkillsTutorial* BuildSkills(SceneObject& canvas, engine::Button* characterTab, S
     tutorial->tierConnector = tierConnector;
     return tutorial;
 }
+
+MapTutorial* BuildMap(SceneObject& canvas, engine::Button* mapTile, BountyWorldsUIManager* mapUI) {
+    TutorialCutScene cut(canvas, "Map Tutorial", {-820, -330}, false);
+    cut.Line("tutorial.menu.map_1", 0.2, 3.6);
+    cut.Line("tutorial.menu.map_2", 3.8, 3.0);
+    engine::Button* open = cut.Overlay("Tutorial Map", {276, 150}, "menu.section.map", "Map");
+    auto* mapConnector = TutorialCutScene::Follow(*open, RectOf(mapTile));
+    cut.Show(*open, 0.2, 3.6);
+    // Stands on the next world's buy button once the map is open.
+    engine::Button* buy = cut.Overlay("Tutorial Buy World", {300, 110}, "tutorial.menu.map_buy", "Travel");
+    auto* buyConnector = TutorialCutScene::Follow(*buy, nullptr);
+    cut.Show(*buy, 3.8, 3.0);
+    auto* tutorial = cut.Finish<MapTutorial>(kMenuTutorialIds[3], 7.0);
+    tutorial->openMapBtn = open;
+    tutorial->buyMapButton = buy;
+    tutorial->mapBtnConnector = mapConnector;
+    tutorial->buyBtnConnector = buyConnector;
+    tutorial->mapUI = mapUI;
+    return tutorial;
+}
 }  // namespace
 
 void BuildMainMenuTutorials(MainMenu& menu, engine::Button* play, engine::Button* characterTab,
-                            SkillsUI* skills) {
+                            SkillsUI* skills, engine::Button* mapTile, BountyWorldsUIManager* mapUI) {
     // A root of its own: over the menus, the offers and the result screens, under the story's cut scenes.
     SceneObject* canvasObject = SceneObject::Create("Main Menu Tutorials");
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
@@ -113,9 +135,12 @@ void BuildMainMenuTutorials(MainMenu& menu, engine::Button* play, engine::Button
     gems->nextTutorial = bounty;
     bounty->requiredTutorials = {engine::Ref<CinematicsTutorial>(gems)};
     skillsTutorial->requiredTutorials = {engine::Ref<CinematicsTutorial>(bounty)};
+    // The next world costs far more than a skill level, so the map comes after the skills.
+    MapTutorial* mapTutorial = BuildMap(*canvasObject, mapTile, mapUI);
+    mapTutorial->requiredTutorials = {engine::Ref<CinematicsTutorial>(skillsTutorial)};
     for (MainMenuTutorial* tutorial :
          {static_cast<MainMenuTutorial*>(gems), static_cast<MainMenuTutorial*>(bounty),
-          static_cast<MainMenuTutorial*>(skillsTutorial)})
+          static_cast<MainMenuTutorial*>(skillsTutorial), static_cast<MainMenuTutorial*>(mapTutorial)})
         tutorial->mainMenu = &menu;
 }
 

@@ -21,6 +21,7 @@
 #include "ui/MenuNavigation.h"
 #include "ui/UIAnimator.h"
 #include "ui/WindowMenu.h"
+#include "ui/bounty/BountyWorldsUIManager.h"
 #include "ui/layout/CanvasSafeZone.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/menus/MenuTabUI.h"
@@ -367,7 +368,8 @@ void BuildMenuScene(engine::SceneObject& root) {
     navigation->currentMenu = mainMenu;
 
     BuildMainMenuTutorials(*mainMenu, play, sectionTabs[2],
-                           sections[2]->Owner().GetComponentInChildren<SkillsUI>(true));
+                           sections[2]->Owner().GetComponentInChildren<SkillsUI>(true), map,
+                           sections[0]->Owner().GetComponentInChildren<BountyWorldsUIManager>(true));
 }
 }  // namespace
 
