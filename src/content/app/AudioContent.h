@@ -11,8 +11,10 @@ inline constexpr const char* kGameMixer = "Data/Audio/GameMixer";
 
 // The "Game" scene's soundtrack player (MusicManager).
 inline constexpr const char* kMusicManager = "Music Manager";
+// The "Game" scene's sounds of the player's bullet hits (BulletAudioHits).
+inline constexpr const char* kBulletAudioHits = "Bullet Audio Hits";
 
-// Registers the templates "AudioMngr" (the audio manager alone) and kMusicManager.
+// Registers the templates "AudioMngr" (the audio manager alone) kMusicManager and kBulletAudioHits.
 void RegisterAudio();
 // Adds the game's audio manager, with its four channels on the game mixer, to `object`, which a template
 // is building (the manager sets its channels up in its OnCreated hook, after the build).

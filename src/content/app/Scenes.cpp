@@ -27,6 +27,8 @@ void RegisterScenes() {
         engine::Templates::Instantiate("XP Increaser");
         // The current bounty world's soundtrack.
         engine::Templates::Instantiate(kMusicManager);
+        // The sounds of the player's bullets striking, hooked at every match set-up.
+        engine::Templates::Instantiate(kBulletAudioHits);
     });
 }
 

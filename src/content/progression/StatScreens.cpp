@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/audio/HoldButtonAudio.h"
 #include "content/progression/ProgressionContent.h"
 #include "content/shops/ShopLook.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/core/AssetDatabase.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/UIShaker.h"
@@ -58,6 +60,12 @@ UI::StatUIVariables* BuildCard(SceneObject& root, const char* titleId, const cha
     auto* hold = bar->Owner().AddComponent<HoldButtonUI>();
     hold->fillImage = fill;
     hold->holdTime = 0.8f;
+    auto* holdSounds = bar->Owner().AddComponent<Utilities::UI::Audio::HoldButtonAudio>();
+    holdSounds->holdButton = hold;
+    holdSounds->holdAudio = std::make_shared<Utilities::Audio::ClipInfoAsset>();
+    holdSounds->holdAudio->clip.clip = engine::AudioClips::Load("Sounds/UI/Select");
+    holdSounds->finishAudio = std::make_shared<Utilities::Audio::ClipInfoAsset>();
+    holdSounds->finishAudio->clip.clip = engine::AudioClips::Load("Sounds/UI/Notification");
     LocalText(bar->Owner(), "Text", Place::Fill(), "stats.hold_to_buy", "Hold to buy", 30, menus::kText)
         ->bold = true;
     parts->purchaseButton = hold;

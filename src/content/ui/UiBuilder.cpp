@@ -1,5 +1,9 @@
 #include "content/ui/UiBuilder.h"
 
+#include "app/audio/DropdownAudio.h"
+#include "app/audio/SliderAudio.h"
+#include "platform/audio/AudioClips.h"
+
 #include "platform/ui/Shadow.h"
 #include "platform/ui/widgets/Dropdown.h"
 #include "platform/ui/widgets/LocalizedDropdown.h"
@@ -63,6 +67,7 @@ engine::Slider* SliderWidget(engine::SceneObject& parent, const std::string& nam
     shadow->effectDistance = {2, -2};
     slider->handleRect = handle->Rect();
     slider->targetGraphic = handle;
+    back->Owner().AddComponent<Utilities::UI::Audio::SliderAudio>()->slider = slider;
     return slider;
 }
 
@@ -75,6 +80,10 @@ engine::Dropdown* DropdownWidget(engine::SceneObject& parent, const std::string&
                                  engine::Color::White(), engine::Label::Alignment::MiddleLeft);
     Text(back->Owner(), "Arrow", {{1, 0.5f}, {1, 0.5f}, {-36, 0}, {40, 40}}, "\u25BE", 34);
     back->Owner().AddComponent<engine::LocalizedDropdown>();
+    auto* audio = back->Owner().AddComponent<Utilities::UI::Audio::DropdownAudio>();
+    audio->dropdown = dropdown;
+    audio->changeSound.clip = engine::AudioClips::Load("Sounds/UI/Select");
+    audio->openSound.clip = engine::AudioClips::Load("Sounds/UI/Click");
     return dropdown;
 }
 
