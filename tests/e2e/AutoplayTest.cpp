@@ -30,12 +30,16 @@ protected:
             devtools::Autoplay::Start(bounties, [&](const std::string& line) { lines.push_back(line); });
         driver.minSkill = skills.first;
         driver.maxSkill = skills.second;
+        driver.refuseRevives = refuseRevives;
         engine::Ref<devtools::Autoplay> ref(&driver);
         for (int i = 0; i < 60 * 60 * 20 && ref && !ref->finished; ++i)
             Frames(1);
         EXPECT_TRUE(ref && ref->succeeded);
         return lines;
     }
+    // The driver refuses every revive (the gems a new player is given would otherwise buy the clumsiest
+    // driver enough lives to win).
+    bool refuseRevives = false;
     static std::string Field(const std::string& line, const std::string& name) {
         const size_t at = line.find(" " + name + " ");
         if (at == std::string::npos) return "";
@@ -97,7 +101,9 @@ TEST_F(AutoplayTest, TheDriversSkillMakesWinsAndLossesAndEachLossFailsOneTry) {
         BountyManager::Instance().OnCurrentBountyFail.Unsubscribe(failed);
         BountyManager::Instance().OnBountyCompleted.Unsubscribe(completed);
     };
+    refuseRevives = true;
     std::vector<std::string> lines = Play(2, {0.0f, 0.0f}, watch);
+    refuseRevives = false;
     unwatch();
     EXPECT_EQ(Field(lines[0], "skill"), "0.00");
     const auto lostOne = [](const std::string& line) { return line.find(" lost ") != std::string::npos; };

@@ -283,6 +283,10 @@ void Autoplay::Tick() {
         if (revive->gemsBtn)
             offered(revive->gemsBtnAnim, revive->gemsBtn->Owner().GetComponent<engine::Button>());
         if (!revive->tryingToRevive) choices.push_back(revive->dialog->m_cancelButton.Get());
+        if (refuseRevives && !revive->tryingToRevive) {
+            Press(revive->dialog->m_cancelButton.Get(), "revive");
+            return;
+        }
         if (!choices.empty() && !revive->tryingToRevive)
             Press(choices[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(choices.size())))],
                   "revive");

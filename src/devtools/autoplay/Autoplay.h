@@ -48,6 +48,8 @@ public:
     // The range the skill of each match is drawn from (a fixed skill: both ends the same).
     float minSkill = 0.0f;
     float maxSkill = 1.0f;
+    // Every revive offer is refused, so a lost fight is lost (otherwise the pick is seeded).
+    bool refuseRevives = false;
     // Between bounties, buy what the balances pay for in the shops (AutoplaySpender).
     bool spend = false;
     std::function<void(const std::string&)> print;

@@ -17,7 +17,7 @@ public:
     std::string descriptionId;
     std::string icon;
     ObjectivesManager objectives;
-    // The level's unlockable assets; no match reads them yet.
+    // The level's unlockable assets; a won story match unlocks them.
     std::vector<std::string> unlockables;
     engine::AssetRef<GameLevelLoaderInfo> loader;
 

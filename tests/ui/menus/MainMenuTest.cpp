@@ -74,7 +74,7 @@ TEST_F(MainMenuTest, PlayLoadsTheGameModeOnceAndStopPlayingComesBack) {
     LevelManagerInfo* registry = LevelManagerInfo::Instance();
     ASSERT_NE(registry, nullptr);
     int loads = 0;
-    registry->OnLoadLevel.Subscribe([&](const std::shared_ptr<LevelInfo>&) { ++loads; });
+    registry->OnLoadLevel.Subscribe(menu->Owner(), [&](const std::shared_ptr<LevelInfo>&) { ++loads; });
     // Pressed twice in one frame, then again while play is starting.
     menu->playButton->onClick.Invoke();
     menu->playButton->onClick.Invoke();
