@@ -8,8 +8,10 @@
 #include "ui/bars/BarUI.h"
 
 void XPInfoUI::OnFirstTick() {
-    if (currentXP) currentXP->text = "0";
-    if (currentFame) currentFame->text = "0";
+    // Zeros until the record is read (through the formatters: a literal assigned here trips GCC 12's
+    // false -Wrestrict at -O3).
+    ShowXP(0);
+    ShowFame(0);
     XP::XPManager& manager = XP::XPManager::Instance();
     engine::Ref<XPInfoUI> self(this);
     // No error handler: a record that cannot be read leaves the zeros shown.
